@@ -1,0 +1,32 @@
+// The momentum diagram: three momentum vectors from one origin, two construction lines,
+// and the collision scene of incoming photon, electron and contact ball.
+#pragma once
+
+#include <cstdint>
+
+#include "model/scatter_state.h"
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+// Whole-pixel geometry derived from the model values and the zoom (5..150).
+struct DiagramGeometry {
+  int A = 0;           // source photon's length along the axis
+  int Bx = 0, By = 0;  // scattered photon
+  int Cx = 0, Cy = 0;  // recoil electron
+  double a = 0;        // unrounded ball radius
+  int R = 0;           // radius of both photon balls
+  int H = 0;           // height of the incoming ball above the axis row
+  int Gx = 0, Gy = 0;  // column and height of the contact ball
+};
+
+DiagramGeometry ComputeDiagramGeometry(const ScatterState& state, int zoom);
+
+// A ball about (X, 170 - Y) of radius R on the diagram canvas; Flag 1 fills it silver,
+// anything else white. Leaves that fill colour as the canvas's brush.
+void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColor,
+              std::uint8_t Flag);
+
+// Restores the background and draws the whole diagram. The canvas's pen and brush carry
+// over from the previous call, as the drawing relies on.
+void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const ScatterState& state,
+                         int zoom);

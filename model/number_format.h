@@ -1,0 +1,16 @@
+// The three read-out number formats. Digits come from the value's decimal expansion to 18
+// significant digits, rounded half away from zero at the last kept digit.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// 15 significant digits, trailing zeros dropped, separator only before remaining fraction
+// digits; zero reads "0".
+std::string FormatGeneral(long double value, std::string_view decimalSeparator);
+
+// 4 significant digits as "1,603E-22"; zero reads "0,000E+0".
+std::string FormatExponent4(long double value, std::string_view decimalSeparator);
+
+// 2 decimals as "53,50" (integer part "0" below 1).
+std::string FormatFixed2(long double value, std::string_view decimalSeparator);

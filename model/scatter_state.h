@@ -1,0 +1,39 @@
+// The model values that one recalculation computes and its drawing steps read.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/spectrum.h"
+
+struct ScatterState {
+  long double SourceMomentum = 0;    // N·s, then drawing units
+  long double PhotonMomentum = 0;    // N·s, then drawing units
+  long double ElectronMomentum = 0;  // N·s, then drawing units
+  long double ElectronAngleSin = 0;
+  long double EnergyPercent = 0;      // photon energy in % of the electron rest energy
+  long double RestEnergyPercent = 0;  // always 100 after a recalculation
+  long double ScatterAngle = 0;       // rad, 0 or positive
+  long double ElectronAngle = 0;      // rad, from the source photon's direction
+  std::int32_t MirrorSign = 0;        // +1 or -1: mirrors the momentum diagram
+  SpectrumSampleArray SpectrumSamples{};
+};
+
+// Values that live for one recalculation only.
+struct ScatterCallValues {
+  double PhotonEnergy = 0;         // eV
+  double PrimaryWavelength = 0;    // pm
+  double ScatteredWavelength = 0;  // pm
+  double SpectrumPeak = 0;         // largest sample intensity
+};
+
+// The seven read-out texts (UTF-8), named after their fields.
+struct ReadOutTexts {
+  std::string Edit1;   // photon scattering angle, "50 °"
+  std::string Edit7;   // the same, below the angle slider
+  std::string Edit8;   // photon energy in keV, "300"
+  std::string Edit11;  // momentum of the source photon, "1,603E-22 Ns"
+  std::string Edit3;   // momentum of the scattered photon
+  std::string Edit4;   // momentum of the recoil electron
+  std::string Edit2;   // electron scattering angle, "53,50 °"
+};

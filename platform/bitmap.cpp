@@ -1,0 +1,60 @@
+#include "platform/bitmap.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/canvas.h"
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
+TBitmap::~TBitmap() = default;
+
+// The canvas refers to its bitmap, so a moved bitmap takes the canvas state along and
+// gets a canvas bound to itself.
+TBitmap::TBitmap(TBitmap&& other) noexcept
+    : width_(other.width_),
+      height_(other.height_),
+      pixels_(std::move(other.pixels_)),
+      canvas_(std::make_unique<TCanvas>(*this)) {
+  canvas_->Pen = other.canvas_->Pen;
+  canvas_->Brush = other.canvas_->Brush;
+  canvas_->Font = other.canvas_->Font;
+  other.width_ = other.height_ = 0;
+  other.pixels_.clear();
+}
+
+TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    pixels_ = std::move(other.pixels_);
+    canvas_->Pen = other.canvas_->Pen;
+    canvas_->Brush = other.canvas_->Brush;
+    canvas_->Font = other.canvas_->Font;
+    other.width_ = other.height_ = 0;
+    other.pixels_.clear();
+  }
+  return *this;
+}
+
+void TBitmap::SetWidth(int width) {
+  Resize(width, height_);
+}
+void TBitmap::SetHeight(int height) {
+  Resize(width_, height);
+}
+
+void TBitmap::Resize(int width, int height) {
+  assert(width >= 0 && height >= 0);
+  if (width == width_ && height == height_) return;
+  std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height,
+                                     PixelFromColor(clWhite));
+  const int keepWidth = std::min(width, width_);
+  const int keepHeight = std::min(height, height_);
+  for (int y = 0; y < keepHeight; ++y) {
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
+                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  }
+  pixels_ = std::move(resized);
+  width_ = width;
+  height_ = height;
+}
