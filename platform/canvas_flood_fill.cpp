@@ -1,0 +1,53 @@
+// Flood fill with the brush: a span fill driven by an explicit stack, with a visited mark
+// per pixel so that painting a colour over itself still ends.
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.h"
+
+void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
+  if (!bitmap_.Contains(x, y)) return;
+  const std::uint32_t target = PixelFromColor(color);
+  const std::uint32_t brush = PixelFromColor(Brush.Color);
+  const int width = bitmap_.Width();
+  const int height = bitmap_.Height();
+  std::vector<bool> visited(static_cast<std::size_t>(width) * height, false);
+
+  // fsBorder spreads over every colour but the border; fsSurface only over that colour.
+  auto fillable = [&](int px, int py) {
+    if (visited[static_cast<std::size_t>(py) * width + px]) return false;
+    const bool isTarget = bitmap_.ScanLine(py)[px] == target;
+    return style == TFillStyle::fsBorder ? !isTarget : isTarget;
+  };
+  if (!fillable(x, y)) return;
+
+  std::vector<std::pair<int, int>> seeds{{x, y}};
+  while (!seeds.empty()) {
+    const auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    if (!fillable(sx, sy)) continue;
+
+    int left = sx;
+    while (left > 0 && fillable(left - 1, sy)) --left;
+    int right = sx;
+    while (right + 1 < width && fillable(right + 1, sy)) ++right;
+
+    std::uint32_t* line = bitmap_.ScanLine(sy);
+    for (int px = left; px <= right; ++px) {
+      line[px] = brush;
+      visited[static_cast<std::size_t>(sy) * width + px] = true;
+    }
+
+    // One seed per run of fillable pixels in the rows above and below.
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < 0 || ny >= height) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool open = fillable(px, ny);
+        if (open && !inRun) seeds.emplace_back(px, ny);
+        inRun = open;
+      }
+    }
+  }
+}

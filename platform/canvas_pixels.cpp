@@ -1,0 +1,30 @@
+// Single pixels and whole-picture copies.
+#include <algorithm>
+
+#include "platform/canvas.h"
+
+TColor TCanvas::Pixel(int x, int y) const {
+  // Outside the bitmap a read gives all bits set, as the anti-aliased line relies on.
+  if (!bitmap_.Contains(x, y)) return 0xFFFFFFFFu;
+  return ColorFromPixel(bitmap_.ScanLine(y)[x]);
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+  if (!bitmap_.Contains(x, y)) return;
+  bitmap_.ScanLine(y)[x] = PixelFromColor(color);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& picture) {
+  // Clip in 64 bits: a picture placed far outside must not overflow the sums.
+  const long long left = std::max<long long>(x, 0);
+  const long long right =
+      std::min<long long>(static_cast<long long>(x) + picture.Width(), bitmap_.Width());
+  const long long top = std::max<long long>(y, 0);
+  const long long bottom =
+      std::min<long long>(static_cast<long long>(y) + picture.Height(), bitmap_.Height());
+  if (left >= right || top >= bottom) return;
+  for (long long row = top; row < bottom; ++row) {
+    const std::uint32_t* source = picture.ScanLine(static_cast<int>(row - y)) + (left - x);
+    std::copy_n(source, right - left, bitmap_.ScanLine(static_cast<int>(row)) + left);
+  }
+}
