@@ -1,0 +1,21 @@
+#include "pictures/pictures.h"
+
+#include <algorithm>
+
+TBitmap BitmapFromImage(const QImage& image) {
+  // Format_RGB32 has the bitmap's own pixel layout (0xFFRRGGBB words), so each row is
+  // a plain copy; the conversion also drops any alpha the stored file might carry.
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  TBitmap bitmap;
+  bitmap.SetWidth(rgb.width());
+  bitmap.SetHeight(rgb.height());
+  for (int y = 0; y < rgb.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+    std::copy_n(row, rgb.width(), bitmap.ScanLine(y));
+  }
+  return bitmap;
+}
+
+TBitmap LoadPictureBitmap(const QString& resourcePath) {
+  return BitmapFromImage(QImage(resourcePath));
+}
