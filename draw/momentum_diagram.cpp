@@ -1,0 +1,125 @@
+#include "draw/momentum_diagram.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "model/constants.h"
+
+namespace {
+
+constexpr int AxisRow = 170;
+constexpr int OriginX = 240;  // the vectors' common origin, the bitmap's centre
+constexpr int DiscCentreX = 158;
+constexpr int IncomingBallX = 30;
+constexpr int ArrowEndX = 80;
+constexpr int ArrowBarbX = 74;
+constexpr int LabelX = 12;
+constexpr int LabelAboveBall = 40;
+
+// Nearest integer with ties to even, as a 32-bit pixel value.
+int RoundToPixel(long double v) {
+  const long double rounded = std::nearbyint(v);
+  assert(rounded >= std::numeric_limits<std::int32_t>::min() &&
+         rounded <= std::numeric_limits<std::int32_t>::max());
+  return static_cast<int>(rounded);
+}
+
+void Line(TCanvas& canvas, int x0, int y0, int x1, int y1) {
+  canvas.MoveTo(x0, y0);
+  canvas.LineTo(x1, y1);
+}
+
+}  // namespace
+
+DiagramGeometry ComputeDiagramGeometry(const ScatterState& state, int zoom) {
+  assert(zoom >= ZoomPositionMin && zoom <= ZoomPositionMax);
+  assert(state.MirrorSign == 1 || state.MirrorSign == -1);
+  assert(state.RestEnergyPercent > 0);
+  assert(state.EnergyPercent > 0);
+  assert(state.ElectronAngleSin >= -1 && state.ElectronAngleSin <= 1);
+
+  const long double z = zoom;
+  const long double s = state.ElectronAngleSin;
+  const int M = state.MirrorSign;
+  const long double q = state.EnergyPercent / state.RestEnergyPercent;
+
+  DiagramGeometry g;
+  g.A = RoundToPixel(z * state.SourceMomentum);
+  const long double photonLength = z * state.PhotonMomentum;
+  g.Bx = RoundToPixel(std::cos(state.ScatterAngle) * photonLength);
+  g.By = RoundToPixel(std::sin(state.ScatterAngle) * photonLength);
+  const long double electronLength = z * state.ElectronMomentum;
+  g.Cx = RoundToPixel(std::cos(state.ElectronAngle) * electronLength);
+  g.Cy = RoundToPixel(std::sin(state.ElectronAngle) * electronLength);
+  // The ball radius grows slower than the energy, so 55 keV and 800 keV balls both fit.
+  g.a = static_cast<double>(20 * std::pow(q, 0.44L));
+  g.R = RoundToPixel(g.a);
+  g.H = M * RoundToPixel((20 * q + 20) * s);
+  // The contact ball's centre sits 20 + a from the disc's centre: the two touch.
+  const long double contactDistance = 20 + static_cast<long double>(g.a);
+  g.Gx = RoundToPixel(DiscCentreX - std::sqrt(1 - s * s) * contactDistance);
+  g.Gy = M * RoundToPixel(s * contactDistance);
+  return g;
+}
+
+void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColor,
+              std::uint8_t Flag) {
+  canvas.Pen.Color = PenColor;
+  canvas.Pen.Width = PenWidth;
+  // Filled with whatever brush is current; the flood fill below then paints the inside.
+  canvas.Ellipse(X - R, AxisRow - Y + R, X + R, AxisRow - Y - R);
+  canvas.Brush.Color = Flag == 1 ? clSilver : clWhite;
+  canvas.FloodFill(X, AxisRow - Y, PenColor, TFillStyle::fsBorder);
+}
+
+void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const ScatterState& state,
+                         int zoom) {
+  const DiagramGeometry g = ComputeDiagramGeometry(state, zoom);
+  const int M = state.MirrorSign;
+  const int sourceTipX = OriginX + g.A;
+  const int photonTipX = OriginX + g.Bx;
+  const int photonTipY = AxisRow - M * g.By;
+  const int electronTipX = OriginX + g.Cx;
+  const int electronTipY = AxisRow + M * g.Cy;
+
+  TCanvas& canvas = diagram.Canvas();
+  canvas.Draw(0, 0, background);
+
+  // The axis stops at the disc's rim on both sides.
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clSilver;
+  Line(canvas, 1, AxisRow, 138, AxisRow);
+  Line(canvas, 178, AxisRow, 480, AxisRow);
+
+  canvas.Pen.Width = 2;
+  canvas.Pen.Color = clBlue;
+  Line(canvas, OriginX, AxisRow, sourceTipX, AxisRow);
+  canvas.Pen.Color = clRed;
+  Line(canvas, OriginX, AxisRow, photonTipX, photonTipY);
+  canvas.Pen.Color = clBlack;
+  Line(canvas, OriginX, AxisRow, electronTipX, electronTipY);
+
+  // Construction lines closing the vector figure.
+  canvas.Pen.Color = clGray;
+  canvas.Pen.Width = 1;
+  Line(canvas, sourceTipX, AxisRow, electronTipX, electronTipY);
+  Line(canvas, sourceTipX, AxisRow, photonTipX, photonTipY);
+
+  // The brush is white here (fresh canvas, or the contact ball of the previous call), so
+  // the incoming ball first covers what lies under it before turning silver.
+  DrawBall(canvas, IncomingBallX, g.H, g.R, 2, clBlue, 1);
+  canvas.Brush.Color = clWhite;
+  DrawBall(canvas, g.Gx, g.Gy, g.R, 1, clGray, 0);
+
+  const int arrowRow = AxisRow - g.H;
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = clBlue;
+  canvas.MoveTo(IncomingBallX, arrowRow);
+  canvas.LineTo(ArrowEndX, arrowRow);
+  canvas.LineTo(ArrowBarbX, arrowRow + 6);
+  Line(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6);
+
+  canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, "Photon");
+}

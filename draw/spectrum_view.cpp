@@ -1,0 +1,53 @@
+#include "draw/spectrum_view.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "draw/wu_line.h"
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "the curve's points need the x87 80-bit extended format");
+
+namespace {
+
+// Row of intensity 0 and pixels per peak height; 25 columns per picometre.
+constexpr long double AxisRow = 220;
+constexpr long double PeakHeight = 200;
+constexpr long double ColumnsPerPm = 25;
+
+struct CurvePoint {
+  std::int64_t x;
+  std::int64_t y;
+};
+
+// Multiply before dividing and round ties to even: the peak sample must land exactly on
+// row 20 and the flat background exactly on its row.
+CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
+  assert(peak >= 1 && std::isfinite(peak));
+  assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
+  assert(sample.Intensity >= 1 && sample.Intensity <= peak);
+  const std::int64_t x = std::llrint(ColumnsPerPm * static_cast<long double>(sample.Wavelength));
+  const std::int64_t height = std::llrint(
+      (PeakHeight * static_cast<long double>(sample.Intensity)) / static_cast<long double>(peak));
+  return {x, static_cast<std::int64_t>(AxisRow) - height};
+}
+
+}  // namespace
+
+TPoint SpectrumPoint(const SpectrumSample& sample, double peak) {
+  const CurvePoint point = CurvePointOf(sample, peak);
+  assert(point.x <= std::numeric_limits<int>::max());
+  return {static_cast<int>(point.x), static_cast<int>(point.y)};
+}
+
+void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, double peak) {
+  CurvePoint start = CurvePointOf(samples[0], peak);
+  for (std::size_t n = 1; n < samples.size(); ++n) {
+    const CurvePoint end = CurvePointOf(samples[n], peak);
+    WuLine(canvas, SpectrumCurveColor, static_cast<double>(start.x), static_cast<double>(start.y),
+           static_cast<double>(end.x), static_cast<double>(end.y));
+    start = end;
+  }
+}
