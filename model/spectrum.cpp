@@ -12,6 +12,18 @@ constexpr long double SampleSpacing = 0.04L;   // pm
 constexpr double MinPhotonEnergy = 55000.0;    // eV, the energy slider's ends
 constexpr double MaxPhotonEnergy = 800000.0;
 
+// A Gaussian term whose exponent lies below this adds nothing: e^-64 times a height of at
+// most 18 is below 3e-27, far under half an extended ulp of the sum (at least 1, so half an
+// ulp is at least 2^-64, about 5.4e-20), and adding it rounds back to the same sum. Skipping
+// the exponential there gives the same bits and saves nine tenths of the exponentials.
+constexpr long double NegligibleExponent = -64.0L;
+
+// e^exponent times height, or 0 where that cannot change a sum of at least 1.
+long double GaussianTerm(long double exponent, long double height) {
+  if (exponent < NegligibleExponent) return 0.0L;
+  return expl(exponent) * height;
+}
+
 }  // namespace
 
 // x: any finite wavelength (the samples use 0.04..31.6 pm). photonEnergy: 55000..800000 eV,
@@ -25,13 +37,12 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
   const long double wavelength = x;
   const long double energy = photonEnergy;
 
-  // Far from a line the exponent reaches about -22500: expl gives 0 there, as intended.
   const long double s0 = (wavelength - primaryWavelength) * (wavelength - primaryWavelength);
-  long double sum = (expl(-(s0 * 25.0L)) * (((5.0L * energy) / RestEnergy) + 10.0L)) + 1.0L;
+  long double sum = GaussianTerm(-(s0 * 25.0L), ((5.0L * energy) / RestEnergy) + 10.0L) + 1.0L;
   sum = (2.0L / ((s0 * 2.0L) + 1.0L)) + sum;
 
   const long double s1 = (wavelength - scatteredWavelength) * (wavelength - scatteredWavelength);
-  sum = (expl(-(s1 * 20.0L)) * (10.0L - ((4.0L * energy) / RestEnergy))) + sum;
+  sum = GaussianTerm(-(s1 * 20.0L), 10.0L - ((4.0L * energy) / RestEnergy)) + sum;
   sum = (4.0L / ((s1 * 2.0L) + 1.0L)) + sum;
   return static_cast<double>(sum);
 }

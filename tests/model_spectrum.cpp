@@ -132,6 +132,50 @@ TEST(SpectrumSamples, StayFiniteAtTheRangeEnds) {
   }
 }
 
+// The line shape evaluated term by term with every exponential taken, for comparison with
+// the model, which leaves out the exponentials too small to change the sum.
+double IntensityWithEveryExponential(double x, double primaryWavelength, double scatteredWavelength,
+                                     double photonEnergy) {
+  const long double w = x;
+  const long double e = photonEnergy;
+  const long double s0 = (w - primaryWavelength) * (w - primaryWavelength);
+  long double sum = (expl(-(s0 * 25.0L)) * (((5.0L * e) / 511000.0L) + 10.0L)) + 1.0L;
+  sum = (2.0L / ((s0 * 2.0L) + 1.0L)) + sum;
+  const long double s1 = (w - scatteredWavelength) * (w - scatteredWavelength);
+  sum = (expl(-(s1 * 20.0L)) * (10.0L - ((4.0L * e) / 511000.0L))) + sum;
+  sum = (4.0L / ((s1 * 2.0L) + 1.0L)) + sum;
+  return static_cast<double>(sum);
+}
+
+TEST(SpectrumIntensity, LeavingOutNegligibleExponentialsChangesNoBit) {
+  for (const int angle : {0, 1, 50, 170}) {
+    for (const int energy : {550, 551, 3000, 7999, 8000}) {
+      const SampledPosition s = Sample(angle, energy);
+      const ScatterCallValues& v = s.values;
+      for (const SpectrumSample& sample : s.samples) {
+        ASSERT_EQ(sample.Intensity,
+                  IntensityWithEveryExponential(sample.Wavelength, v.PrimaryWavelength,
+                                                v.ScatteredWavelength, v.PhotonEnergy))
+            << angle << ", " << energy << ", " << sample.Wavelength;
+      }
+      // Around the distances where a Gaussian's exponent passes -64 (1.6 pm for the
+      // unshifted line, 1.789 pm for the Compton line), densely.
+      for (const double centre : {v.PrimaryWavelength, v.ScatteredWavelength}) {
+        for (const double distance : {-1.789, -1.6, 1.6, 1.789}) {
+          for (int step = -50; step <= 50; ++step) {
+            const double x = centre + distance + step * 1e-4;
+            ASSERT_EQ(
+                SpectrumIntensity(x, v.PrimaryWavelength, v.ScatteredWavelength, v.PhotonEnergy),
+                IntensityWithEveryExponential(x, v.PrimaryWavelength, v.ScatteredWavelength,
+                                              v.PhotonEnergy))
+                << angle << ", " << energy << ", " << x;
+          }
+        }
+      }
+    }
+  }
+}
+
 #ifndef NDEBUG
 using SpectrumDeathTest = testing::Test;
 
