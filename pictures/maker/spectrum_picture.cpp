@@ -1,6 +1,9 @@
 // The spectrum's background: the wavelength axis with its arrowhead, ticks and labels,
 // the unit and the title. There is no vertical axis and no grid.
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "pictures/maker/picture_makers.h"
 #include "pictures/maker/raster.h"
@@ -64,22 +67,75 @@ void PutAxis(QImage& picture) {
   }
 }
 
+// How far apart two inks on white lie, counted in pixels between them (0: they touch
+// or overlap), up to a cap that is enough for a readable gap.
+int Gap(const QImage& first, const QImage& second) {
+  constexpr int kEnough = 3;
+  int gap = kEnough;
+  for (int y = 0; y < first.height(); ++y) {
+    for (int x = 0; x < first.width(); ++x) {
+      if (first.pixel(x, y) == QColor(Qt::white).rgb()) continue;
+      for (int dy = -gap; dy <= gap; ++dy) {
+        for (int dx = -gap; dx <= gap; ++dx) {
+          if (!second.rect().contains(x + dx, y + dy)) continue;
+          if (second.pixel(x + dx, y + dy) == QColor(Qt::white).rgb()) continue;
+          gap = std::min(gap, std::max(std::abs(dx), std::abs(dy)) - 1);
+        }
+      }
+    }
+  }
+  return gap;
+}
+
+struct UnitLayout {
+  QFont letters, slashFont;
+  QPoint lambdaAt, pmAt, slashAt;  // top-left pixels of the inks
+  int gap = -1;                    // between the slash and the letters
+};
+
+// The letters at a given height in the corners, and the slash where it keeps the widest
+// gap to both; of equal places the middle one.
+UnitLayout LayOutUnit(const QRect& box, int letterHeight) {
+  UnitLayout layout;
+  layout.letters = FittingFont("λ", kSerif, QSize(letterHeight, letterHeight));
+  const QRect pm = InkBounds("pm", layout.letters);
+  layout.lambdaAt = box.topLeft();
+  layout.pmAt = QPoint(box.right() + 1 - pm.width(), box.bottom() + 1 - pm.height());
+  QImage letters = WhitePicture(box.right() + 8, box.bottom() + 8);
+  PutInk(letters, "λ", layout.letters, layout.lambdaAt, kInk);
+  PutInk(letters, "pm", layout.letters, layout.pmAt, kInk);
+
+  layout.slashFont = FittingFont("/", kSerif, QSize(10, box.height()));
+  const QRect slash = InkBounds("/", layout.slashFont);
+  const int top = box.top() + (box.height() - slash.height()) / 2;
+  const int middle = box.left() + (box.width() - slash.width()) / 2;
+  for (int left = box.left(); left + slash.width() - 1 <= box.right(); ++left) {
+    QImage alone = WhitePicture(letters.width(), letters.height());
+    PutInk(alone, "/", layout.slashFont, QPoint(left, top), kInk);
+    const int gap = Gap(alone, letters);
+    if (gap > layout.gap ||
+        (gap == layout.gap && std::abs(left - middle) < std::abs(layout.slashAt.x() - middle))) {
+      layout.gap = gap;
+      layout.slashAt = QPoint(left, top);
+    }
+  }
+  return layout;
+}
+
 // "λ/pm" in the box x 631-667, y 186-208: the lambda at the upper left, a long slash
-// over the full height, and "pm" at the lower right, in one serif size.
+// over the full height, and "pm" at the lower right, as in a fraction. The letters are
+// as large as a clear gap to the slash allows.
 void PutUnit(QImage& picture) {
   const QRect box(QPoint(631, 186), QPoint(667, 208));
-  const QFont letters = FittingFont("λ", kSerif, QSize(14, 14));
-  const QRect lambda = InkBounds("λ", letters);
-  const QRect pm = InkBounds("pm", letters);
-  const QFont slashFont = FittingFont("/", kSerif, QSize(12, box.height()));
-  const QRect slash = InkBounds("/", slashFont);
-  PutInk(picture, "λ", letters, box.topLeft(), kInk);
-  PutInk(picture, "pm", letters,
-         QPoint(box.right() + 1 - pm.width(), box.bottom() + 1 - pm.height()), kInk);
-  // The slash stands between the two, its foot under the lambda's right end.
-  const int slashLeft = box.left() + lambda.width() - 2;
-  PutInk(picture, "/", slashFont,
-         QPoint(slashLeft, box.top() + (box.height() - slash.height()) / 2), kInk);
+  for (int letterHeight = 13; letterHeight >= 8; --letterHeight) {
+    const UnitLayout layout = LayOutUnit(box, letterHeight);
+    if (layout.gap < 1) continue;
+    PutInk(picture, "λ", layout.letters, layout.lambdaAt, kInk);
+    PutInk(picture, "pm", layout.letters, layout.pmAt, kInk);
+    PutInk(picture, "/", layout.slashFont, layout.slashAt, kInk);
+    return;
+  }
+  throw std::runtime_error("the unit does not fit its box");
 }
 
 }  // namespace
