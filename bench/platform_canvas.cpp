@@ -1,0 +1,75 @@
+// Costs of the canvas operations that every slider step uses most.
+#include <benchmark/benchmark.h>
+
+#include "platform/bitmap.h"
+#include "platform/canvas.h"
+
+namespace {
+
+TBitmap MakeBitmap(int width, int height) {
+  TBitmap bitmap;
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  return bitmap;
+}
+
+// The spectrum's background restored before every redraw.
+void BM_DrawSpectrumBackground(benchmark::State& state) {
+  TBitmap picture = MakeBitmap(735, 241);
+  for (int y = 0; y < 241; ++y)
+    for (int x = 0; x < 735; ++x) picture.Canvas().SetPixel(x, y, RGBColor(x, y, x ^ y));
+  TBitmap target = MakeBitmap(735, 241);
+  for (auto _ : state) {
+    target.Canvas().Draw(0, 0, picture);
+    benchmark::DoNotOptimize(target.Bits());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawSpectrumBackground);
+
+// The largest ball: a 2-pixel rim of radius 24, filled from its centre (the fill timed).
+void BM_FloodFillBallOfRadius24(benchmark::State& state) {
+  TBitmap bitmap = MakeBitmap(480, 340);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen.Color = clBlue;
+  canvas.Pen.Width = 2;
+  bool silver = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    canvas.Brush.Color = clWhite;
+    canvas.Ellipse(30 - 24, 120 - 24, 30 + 24, 120 + 24);
+    canvas.Brush.Color = silver ? clSilver : clWhite;
+    silver = !silver;
+    state.ResumeTiming();
+    canvas.FloodFill(30, 120, clBlue, TFillStyle::fsBorder);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloodFillBallOfRadius24);
+
+// The same ball's ellipse on its own.
+void BM_EllipseBallOfRadius24(benchmark::State& state) {
+  TBitmap bitmap = MakeBitmap(480, 340);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Pen.Width = 2;
+  for (auto _ : state) {
+    canvas.Ellipse(30 - 24, 120 - 24, 30 + 24, 120 + 24);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_EllipseBallOfRadius24);
+
+// The "Spektrometer" label of the setup view.
+void BM_TextOutLabel(benchmark::State& state) {
+  TBitmap bitmap = MakeBitmap(420, 419);
+  TCanvas& canvas = bitmap.Canvas();
+  canvas.Font.Size = 10;
+  canvas.Font.Style.Bold = true;
+  for (auto _ : state) {
+    canvas.TextOut(200, 100, "Spektrometer");
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextOutLabel);
+
+}  // namespace
