@@ -1,0 +1,98 @@
+// The window's event handlers: start-up, the sliders, the buttons, the paint boxes and the
+// cursor read-out.
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QString>
+
+#include "app/unit1.h"
+#include "model/number_format.h"
+#include "platform/canvas.h"
+
+namespace {
+
+std::unique_ptr<TBitmap> MakeViewBitmap(const QWidget& paintBox, const TImage& image) {
+  auto bitmap = std::make_unique<TBitmap>();
+  bitmap->SetWidth(paintBox.width());
+  bitmap->SetHeight(paintBox.height());
+  bitmap->Canvas().Draw(0, 0, image.Picture());
+  return bitmap;
+}
+
+}  // namespace
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  // Qt paints every window double-buffered already; nothing to switch on.
+  DiagramBitmap = MakeViewBitmap(*PaintBox1, *Image3);
+  SpectrumBitmap = MakeViewBitmap(*PaintBox3, *Image2);
+  SetupBitmap = MakeViewBitmap(*PaintBox2, *Image1);
+}
+
+void TForm1::FormActivate(QObject* /*Sender*/) {
+  // The first painting of the window, with the bare backgrounds, comes before the first
+  // computation.
+  QCoreApplication::processEvents();
+  Recalculate();
+  DrawSetup();
+  Button3->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::ScrollBar1Change(QObject* /*Sender*/) {
+  Recalculate();
+  DrawSetup();
+}
+
+// The setup view depends on the angle alone.
+void TForm1::ScrollBar2Change(QObject* /*Sender*/) {
+  Recalculate();
+}
+
+void TForm1::ScrollBar3Change(QObject* /*Sender*/) {
+  Recalculate();
+}
+
+void TForm1::Button3Click(QObject* /*Sender*/) {
+  Panel5->setVisible(true);
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+  // Qt would hand the focus of a hidden button on to the next control; here it stays with
+  // the window, on no control.
+  QWidget* focused = focusWidget();
+  if (focused != nullptr && focused->hasFocus() && Panel5->isAncestorOf(focused)) {
+    focused->clearFocus();
+  }
+  Panel5->setVisible(false);
+}
+
+void TForm1::Button2Click(QObject* /*Sender*/) {
+  close();
+}
+
+void TForm1::PaintBox1Paint(QObject* /*Sender*/) {
+  PaintBox1->Draw(0, 0, *DiagramBitmap);
+}
+
+void TForm1::PaintBox2Paint(QObject* /*Sender*/) {
+  PaintBox2->Draw(0, 0, *SetupBitmap);
+}
+
+void TForm1::PaintBox3Paint(QObject* /*Sender*/) {
+  PaintBox3->Draw(0, 0, *SpectrumBitmap);
+}
+
+// The wavelength under the pointer: 25 pixels per picometre from column 0.
+void TForm1::PaintBox3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int X,
+                                int /*Y*/) {
+  const long double picometres = static_cast<long double>(X) / 25;
+  Edit12->SetText(QString::fromStdString(FormatGeneral(picometres, ReadOutDecimalSeparator())));
+}
+
+void TForm1::Panel3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
+                             int /*Y*/) {
+  Edit12->SetText(QStringLiteral("Cursor"));
+}
+
+void TForm1::FormMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
+                           int /*Y*/) {
+  Edit12->SetText(QStringLiteral("Cursor"));
+}

@@ -1,0 +1,37 @@
+#include "app/panel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/window_style.h"
+
+namespace {
+const QColor BevelLight(255, 255, 255);
+const QColor BevelShadow(160, 160, 160);
+}  // namespace
+
+TPanel::TPanel(QWidget* parent, int bevelWidth) : QWidget(parent), bevelWidth_(bevelWidth) {
+  // A move over a panel belongs to that panel: it must not reach the window's own handler.
+  setAttribute(Qt::WA_NoMousePropagation);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.fillRect(rect(), QColorFromTColor(PanelColor));
+  const int right = width() - 1;
+  const int bottom = height() - 1;
+  for (int i = 0; i < bevelWidth_; ++i) {
+    painter.setPen(BevelLight);
+    painter.drawLine(i, i, right - i, i);
+    painter.drawLine(i, i, i, bottom - i);
+    painter.setPen(BevelShadow);
+    painter.drawLine(right - i, i, right - i, bottom - i);
+    painter.drawLine(i, bottom - i, right - i, bottom - i);
+  }
+}
+
+void TPanel::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  emit MouseMoved(event->modifiers(), at.x(), at.y());
+}

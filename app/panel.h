@@ -1,0 +1,23 @@
+// A flat panel with a raised bevel, the frame of each of the window's five areas.
+#pragma once
+
+#include <QWidget>
+
+class TPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  TPanel(QWidget* parent, int bevelWidth);
+
+  int BevelWidth() const { return bevelWidth_; }
+
+ signals:
+  void MouseMoved(Qt::KeyboardModifiers shift, int x, int y);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  int bevelWidth_;
+};

@@ -1,0 +1,28 @@
+// A slider that takes the keyboard focus and follows the keyboard like this program's
+// sliders do: left and up decrease, right and down increase by the small step, Page Up
+// and Page Down move by the large step, Home and End go to the ends. Every change of the
+// position raises Change once, also for every position the thumb passes while dragged.
+#pragma once
+
+#include <QScrollBar>
+
+class TScrollBar : public QScrollBar {
+  Q_OBJECT
+
+ public:
+  TScrollBar(Qt::Orientation orientation, QWidget* parent);
+
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  int Position() const { return value(); }
+  int LargeChange() const { return pageStep(); }
+
+ signals:
+  void Change();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void StepThroughPassedPositions(int action);
+};

@@ -1,0 +1,121 @@
+// Unit1: the main window TForm1 with every control and handler, its one instance Form1,
+// the two routines that tie the model to the views, and the state they share.
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/edit.h"
+#include "app/image.h"
+#include "app/paint_box.h"
+#include "app/panel.h"
+#include "app/scroll_bar.h"
+#include "model/scatter_state.h"
+#include "platform/bitmap.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Builds every control, then runs FormCreate. Sets Form1 to this window.
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Controls, named as on the screen (also their objectName).
+  TPanel* Panel1;
+  TPanel* Panel2;
+  TScrollBar* ScrollBar1;
+  TPanel* Panel3;
+  TPanel* Panel4;
+  TPanel* Panel5;
+  TImage* Image3;
+  TPaintBox* PaintBox1;
+  QLabel* Label4;
+  QLabel* Label5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QLabel* Label8;
+  TEdit* Edit1;
+  TEdit* Edit2;
+  TEdit* Edit11;
+  TEdit* Edit3;
+  TEdit* Edit4;
+  QLabel* Label2;
+  TImage* Image1;
+  TPaintBox* PaintBox2;
+  TEdit* Edit7;
+  TImage* Image2;
+  TPaintBox* PaintBox3;
+  TEdit* Edit12;
+  QLabel* Label1;
+  QLabel* Label9;
+  QLabel* Label3;
+  TScrollBar* ScrollBar2;
+  TEdit* Edit8;
+  QPushButton* Button2;
+  QPushButton* Button3;
+  TScrollBar* ScrollBar3;
+  TImage* Image4;
+  QPushButton* Button1;
+
+  // Handlers. Sender is the control that raised the event; none of them reads it.
+  void FormCreate(QObject* Sender);
+  void FormActivate(QObject* Sender);
+  void ScrollBar1Change(QObject* Sender);
+  void ScrollBar2Change(QObject* Sender);
+  void ScrollBar3Change(QObject* Sender);
+  void Button1Click(QObject* Sender);
+  void Button2Click(QObject* Sender);
+  void Button3Click(QObject* Sender);
+  void PaintBox1Paint(QObject* Sender);
+  void PaintBox2Paint(QObject* Sender);
+  void PaintBox3Paint(QObject* Sender);
+  void PaintBox3MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void Panel3MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+  void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+
+  // The scrolled surface that holds the five panels and the angle slider.
+  QWidget* Surface() const { return surface_; }
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void SetTabOrder();
+  void ConnectHandlers();
+
+  QScrollArea* scrollArea_ = nullptr;
+  QWidget* surface_ = nullptr;
+  bool activated_ = false;
+};
+
+extern TForm1* Form1;
+
+// The offscreen bitmaps behind the three views, made by FormCreate.
+extern std::unique_ptr<TBitmap> DiagramBitmap;
+extern std::unique_ptr<TBitmap> SpectrumBitmap;
+extern std::unique_ptr<TBitmap> SetupBitmap;
+
+// The model values of the latest Recalculate.
+extern ScatterState CurrentScatterState;
+
+// Reads the three sliders of Form1, writes the seven read-outs, redraws the momentum
+// diagram and the spectrum and puts both on the screen at once.
+void Recalculate();
+// Redraws the setup view from the angle slider and puts it on the screen at once.
+void DrawSetup();
+
+// How often each routine has run in this process, for the tests of the event flow.
+std::uint64_t RecalculateRunCount();
+std::uint64_t DrawSetupRunCount();
+
+// The decimal separator of every read-out: the user's locale's (UTF-8).
+std::string ReadOutDecimalSeparator();
