@@ -25,26 +25,29 @@ QFont SmoothFont(Face face, int pixelSize, bool bold = false, bool italic = fals
 // The body between the two rules, as rich text so that indices and the exponent are
 // set smaller and shifted like in a textbook.
 const char* const kBodyHtml = R"(
-<p align="justify" style="margin-bottom:10px">Trifft Gammastrahlung hoher Energie auf einen
+<p align="justify">Trifft Gammastrahlung hoher Energie auf einen
 Streukörper, so werden ihre Photonen an den schwach gebundenen, nahezu freien Elektronen
 des Streukörpers gestreut. Bei jedem Stoß gibt das Photon einen Teil seiner Energie und
 seines Impulses an das Elektron ab, das als Rückstoßelektron davonfliegt. Das gestreute
 Photon hat daher eine kleinere Energie und folglich eine größere Wellenlänge als das
 einfallende. Die Zunahme der Wellenlänge hängt allein vom Streuwinkel&nbsp;α ab, nicht von
 der Energie der Strahlung und nicht vom Stoff des Streukörpers:</p>
-<p align="center" style="margin-top:4px; margin-bottom:12px; font-family:'Liberation Serif','DejaVu Serif'; font-size:21px; color:#002882">
-<i>Δλ</i> = <i>λ</i><sub>C</sub>&nbsp;·&nbsp;(1&nbsp;−&nbsp;cos&nbsp;<i>α</i>)
+<table align="center" cellspacing="0" cellpadding="7" bgcolor="#EEF2FA"
+ style="margin-top:12px; margin-bottom:16px; border-color:#C5D0E6; border-style:solid" border="1">
+<tr><td style="font-family:'Liberation Serif','DejaVu Serif'; font-size:21px; color:#002882">
+&nbsp;Δ<i>λ</i> = <i>λ</i><sub>C</sub>&nbsp;·&nbsp;(1&nbsp;−&nbsp;cos&nbsp;<i>α</i>)
 &nbsp;&nbsp;&nbsp;&nbsp;mit&nbsp;&nbsp;&nbsp;&nbsp;
 <i>λ</i><sub>C</sub> = <i>h</i>&nbsp;/&nbsp;(<i>m</i><sub>e</sub>&nbsp;·&nbsp;<i>c</i>)
-= 2,4263&nbsp;·&nbsp;10<sup>−12</sup>&nbsp;m</p>
-<p style="margin-bottom:4px"><b>Zur Bedienung des Programms</b></p>
-<table cellspacing="0" cellpadding="2">
-<tr><td>•&nbsp;</td><td align="justify">Mit den Schiebereglern lassen sich der
+= 2,4263&nbsp;·&nbsp;10<sup>−12</sup>&nbsp;m&nbsp;</td></tr>
+</table>
+<p style="margin-top:0px; margin-bottom:6px"><b>Zur Bedienung des Programms</b></p>
+<table cellspacing="0" cellpadding="3">
+<tr><td>•&nbsp;</td><td>Mit den Schiebereglern lassen sich der
 <b>Streuwinkel</b> und die <b>Energie der Gammastrahlung</b> verändern.</td></tr>
-<tr><td>•&nbsp;</td><td align="justify">Das Programm zeigt nebeneinander den
+<tr><td>•&nbsp;</td><td>Das Programm zeigt den
 <b>Versuchsaufbau</b>, das <b>Impulsdiagramm</b> des Stoßes und das <b>Spektrum</b> der
 gestreuten Strahlung.</td></tr>
-<tr><td>•&nbsp;</td><td align="justify">Zeigt man mit der Maus in das Spektrum, so
+<tr><td>•&nbsp;</td><td>Zeigt man mit der Maus in das Spektrum, so
 erscheint die Wellenlänge an dieser Stelle in Pikometern im Feld rechts neben der
 Achsenbeschriftung.</td></tr>
 </table>
@@ -70,7 +73,7 @@ QImage MakeInfoPicture() {
   PutRule(painter, 68);
 
   QTextDocument body;
-  body.setDefaultFont(SmoothFont(Face::Sans, 15));
+  body.setDefaultFont(SmoothFont(Face::Sans, 16));
   body.setDocumentMargin(0);
   body.setDefaultStyleSheet(QString("body { color: %1; }").arg(kText.name()));
   body.setHtml(kBodyHtml);
