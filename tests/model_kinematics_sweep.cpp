@@ -5,33 +5,71 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <optional>
-#include <regex>
 #include <string>
-#include <unordered_set>
+#include <string_view>
 
 #include "model/constants.h"
 #include "model/kinematics.h"
 
 namespace {
 
-// A read-out pattern. The texts repeat a lot across the sweep, so each distinct text is
-// matched once.
-class TextShape {
- public:
-  explicit TextShape(const char* pattern) : pattern_(pattern) {}
+// Shape checks of the read-outs, hand-written rather than with std::regex, which does not
+// build warning-free in the sanitizer build. The Consume functions take one part off the
+// front of the text.
 
-  bool Accepts(const std::string& text) {
-    if (accepted_.count(text) != 0) return true;
-    if (!std::regex_match(text, pattern_)) return false;
-    accepted_.insert(text);
-    return true;
+bool Consume(std::string_view& text, std::string_view part) {
+  if (!text.starts_with(part)) return false;
+  text.remove_prefix(part.size());
+  return true;
+}
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+// "0" or digits without a leading zero.
+bool ConsumeWholeNumber(std::string_view& text) {
+  if (text.empty() || !IsDigit(text[0])) return false;
+  if (Consume(text, "0")) return true;
+  while (!text.empty() && IsDigit(text[0])) text.remove_prefix(1);
+  return true;
+}
+
+bool ConsumeDigits(std::string_view& text, std::size_t count) {
+  if (text.size() < count) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!IsDigit(text[i])) return false;
   }
+  text.remove_prefix(count);
+  return true;
+}
 
- private:
-  std::regex pattern_;
-  std::unordered_set<std::string> accepted_;
-};
+// General of a whole number: "0", "50".
+bool IsWholeAngle(std::string_view text) {
+  return ConsumeWholeNumber(text) && Consume(text, " \u00B0") && text.empty();
+}
+
+// General of 55..800 in steps of 0.1: "300", "55,1".
+bool IsEnergy(std::string_view text) {
+  if (text.starts_with("0") || !ConsumeWholeNumber(text)) return false;
+  if (text.empty()) return true;
+  return Consume(text, ",") && text.size() == 1 && IsDigit(text[0]) && text[0] != '0';
+}
+
+// Exponent4: "1,603E-22 Ns", "0,000E+0 Ns".
+bool IsMomentum(std::string_view text) {
+  if (text == "0,000E+0 Ns") return true;
+  if (text.empty() || text[0] == '0') return false;
+  return ConsumeDigits(text, 1) && Consume(text, ",") && ConsumeDigits(text, 3) &&
+         Consume(text, "E") && (Consume(text, "-") || Consume(text, "+")) &&
+         !text.starts_with("0") && ConsumeWholeNumber(text) && Consume(text, " Ns") && text.empty();
+}
+
+// Fixed2: "53,50 °".
+bool IsElectronAngle(std::string_view text) {
+  return ConsumeWholeNumber(text) && Consume(text, ",") && ConsumeDigits(text, 2) &&
+         Consume(text, " \u00B0") && text.empty();
+}
 
 bool AllFinite(const ScatterState& s, const ScatterCallValues& v) {
   const long double values[] = {s.SourceMomentum,    s.PhotonMomentum,     s.ElectronMomentum,
@@ -51,11 +89,6 @@ double ElectronAngleReadOut(std::string text) {
 }
 
 TEST(KinematicsSweep, EveryPositionGivesFiniteValuesAndWellFormedTexts) {
-  TextShape angleShape("(0|[1-9][0-9]*) \u00B0");
-  TextShape energyShape("[1-9][0-9]*(,[0-9]*[1-9])?");
-  TextShape momentumShape("([1-9],[0-9]{3}E[-+][1-9][0-9]*|0,000E\\+0) Ns");
-  TextShape electronAngleShape("(0|[1-9][0-9]*),[0-9]{2} \u00B0");
-
   ScatterState state;
   ScatterCallValues values;
   ReadOutTexts texts;
@@ -75,13 +108,13 @@ TEST(KinematicsSweep, EveryPositionGivesFiniteValuesAndWellFormedTexts) {
         ASSERT_GT(state.ElectronAngle, 0.0L) << where();
         ASSERT_LE(state.ElectronAngle, Pi / 2) << where();
       }
-      ASSERT_TRUE(angleShape.Accepts(texts.Edit1)) << where() << ": " << texts.Edit1;
+      ASSERT_TRUE(IsWholeAngle(texts.Edit1)) << where() << ": " << texts.Edit1;
       ASSERT_EQ(texts.Edit7, texts.Edit1) << where();
-      ASSERT_TRUE(energyShape.Accepts(texts.Edit8)) << where() << ": " << texts.Edit8;
-      ASSERT_TRUE(momentumShape.Accepts(texts.Edit11)) << where() << ": " << texts.Edit11;
-      ASSERT_TRUE(momentumShape.Accepts(texts.Edit3)) << where() << ": " << texts.Edit3;
-      ASSERT_TRUE(momentumShape.Accepts(texts.Edit4)) << where() << ": " << texts.Edit4;
-      ASSERT_TRUE(electronAngleShape.Accepts(texts.Edit2)) << where() << ": " << texts.Edit2;
+      ASSERT_TRUE(IsEnergy(texts.Edit8)) << where() << ": " << texts.Edit8;
+      ASSERT_TRUE(IsMomentum(texts.Edit11)) << where() << ": " << texts.Edit11;
+      ASSERT_TRUE(IsMomentum(texts.Edit3)) << where() << ": " << texts.Edit3;
+      ASSERT_TRUE(IsMomentum(texts.Edit4)) << where() << ": " << texts.Edit4;
+      ASSERT_TRUE(IsElectronAngle(texts.Edit2)) << where() << ": " << texts.Edit2;
       const double electronAngle = ElectronAngleReadOut(texts.Edit2);
       ASSERT_GE(electronAngle, 0.0) << where() << ": " << texts.Edit2;
       ASSERT_LE(electronAngle, 90.0) << where() << ": " << texts.Edit2;
