@@ -10,6 +10,8 @@
 //
 // Fixed2 also keeps at most 5 significant digits; from 1000 on the digits past the fifth
 // read "0" ("12345,68" is "12346,00"). A value that rounds to zero reads without sign.
+//
+// Every value must be finite (asserted): the model makes no other.
 #include "model/number_format.h"
 
 #include <algorithm>
