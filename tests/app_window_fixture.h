@@ -1,0 +1,115 @@
+// What the window tests share: a shown and activated window, the read-outs the model
+// expects, and the views as their drawing routines would make them from scratch.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <array>
+#include <memory>
+#include <string>
+
+#include "app/unit1.h"
+#include "draw/momentum_diagram.h"
+#include "draw/setup_view.h"
+#include "draw/spectrum_view.h"
+#include "model/kinematics.h"
+#include "model/spectrum.h"
+#include "platform/canvas.h"
+
+// The seven read-outs in a fixed order: Edit1, Edit7, Edit8, Edit11, Edit3, Edit4, Edit2.
+using ReadOuts = std::array<std::string, 7>;
+
+inline ReadOuts ShownReadOuts(const TForm1& form) {
+  return {form.Edit1->Text().toStdString(), form.Edit7->Text().toStdString(),
+          form.Edit8->Text().toStdString(), form.Edit11->Text().toStdString(),
+          form.Edit3->Text().toStdString(), form.Edit4->Text().toStdString(),
+          form.Edit2->Text().toStdString()};
+}
+
+inline ReadOuts ModelReadOuts(int anglePosition, int energyPosition,
+                              const std::string& separator = ReadOutDecimalSeparator()) {
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(anglePosition, energyPosition, separator, state, values, texts);
+  return {texts.Edit1, texts.Edit7, texts.Edit8, texts.Edit11,
+          texts.Edit3, texts.Edit4, texts.Edit2};
+}
+
+inline TBitmap FreshBitmap(int width, int height) {
+  TBitmap bitmap;
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  return bitmap;
+}
+
+inline bool SameBitmap(const TBitmap& a, const TBitmap& b) {
+  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+  return std::equal(a.Bits(), a.Bits() + static_cast<std::size_t>(a.Width()) * a.Height(),
+                    b.Bits());
+}
+
+// The views drawn once, on fresh bitmaps, for the given slider positions.
+struct ReferenceViews {
+  TBitmap diagram;
+  TBitmap spectrum;
+  TBitmap setup;
+};
+
+inline ReferenceViews DrawReferenceViews(const TForm1& form, int angle, int energy, int zoom) {
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(angle, energy, ".", state, values, texts);
+  ReferenceViews views{FreshBitmap(480, 340), FreshBitmap(735, 241), FreshBitmap(420, 419)};
+  DrawMomentumDiagram(views.diagram, form.Image3->Picture(), state, zoom);
+  views.spectrum.Canvas().Draw(0, 0, form.Image2->Picture());
+  const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
+                                     values.PhotonEnergy, state.SpectrumSamples);
+  DrawSpectrumCurve(views.spectrum.Canvas(), state.SpectrumSamples, peak);
+  DrawSetupView(views.setup, form.Image1->Picture(), angle);
+  return views;
+}
+
+// What a paint box puts on the screen, rendered through its own paint handler.
+inline bool PaintBoxShows(QWidget* paintBox, const TBitmap& bitmap) {
+  const QImage shown = paintBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.width() != bitmap.Width() || shown.height() != bitmap.Height()) return false;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+    if (!std::equal(row, row + bitmap.Width(), bitmap.ScanLine(y))) return false;
+  }
+  return true;
+}
+
+// Names the widgets that paint, in the order they paint.
+class PaintRecorder : public QObject {
+ public:
+  explicit PaintRecorder(std::initializer_list<QWidget*> watched) {
+    for (QWidget* widget : watched) widget->installEventFilter(this);
+  }
+  QStringList painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted << watched->objectName();
+    return false;
+  }
+};
+
+// A window shown and activated, so that its start-up drawing has run.
+class ShownWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form = std::make_unique<TForm1>();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  std::unique_ptr<TForm1> form;
+};
