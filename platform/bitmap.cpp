@@ -18,6 +18,7 @@ TBitmap::TBitmap(TBitmap&& other) noexcept
   canvas_->Pen = other.canvas_->Pen;
   canvas_->Brush = other.canvas_->Brush;
   canvas_->Font = other.canvas_->Font;
+  canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
 }
@@ -30,6 +31,7 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     canvas_->Pen = other.canvas_->Pen;
     canvas_->Brush = other.canvas_->Brush;
     canvas_->Font = other.canvas_->Font;
+    canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
     other.width_ = other.height_ = 0;
     other.pixels_.clear();
   }

@@ -114,3 +114,33 @@ INSTANTIATE_TEST_SUITE_P(Placements, CanvasDraw,
                                          DrawCase{0, 0, 0, 0}));  // empty picture
 
 }  // namespace
+
+namespace {
+
+// A moved bitmap keeps its pixels and its whole canvas state, bound to the new bitmap.
+TEST(Bitmap, MoveTakesPixelsAndCanvasStateAlong) {
+  TBitmap source;
+  SetSize(source, 6, 4);
+  source.Canvas().SetPixel(5, 3, clRed);
+  source.Canvas().Pen = {clBlue, 2};
+  source.Canvas().Brush.Color = clGray;
+  source.Canvas().Font.Size = 10;
+  source.Canvas().MoveTo(4, 1);
+
+  TBitmap moved(std::move(source));
+  TBitmap assigned;
+  assigned = std::move(moved);
+
+  EXPECT_EQ(assigned.Width(), 6);
+  EXPECT_EQ(assigned.Canvas().Pixel(5, 3), clRed);
+  EXPECT_EQ(assigned.Canvas().Pen.Color, clBlue);
+  EXPECT_EQ(assigned.Canvas().Pen.Width, 2);
+  EXPECT_EQ(assigned.Canvas().Brush.Color, clGray);
+  EXPECT_EQ(assigned.Canvas().Font.Size, 10);
+  EXPECT_EQ(assigned.Canvas().PenPos(), (TPoint{4, 1}));
+  EXPECT_EQ(&assigned.Canvas().Bitmap(), &assigned);
+  assigned.Canvas().SetPixel(0, 0, clBlack);
+  EXPECT_EQ(assigned.Canvas().Pixel(0, 0), clBlack);
+}
+
+}  // namespace
