@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "model/kinematics.h"
@@ -104,6 +105,10 @@ struct GeometryCase {
   std::optional<DiagramGeometry> expected;  // the whole geometry where it is known
   std::optional<int> A, R, Gx;
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* os) {
+  *os << "angle " << c.angle << ", energy " << c.energy << ", zoom " << c.zoom;
+}
 
 class DiagramGeometryCases : public testing::TestWithParam<GeometryCase> {};
 

@@ -1,7 +1,9 @@
 // The spectrum curve over the real background picture, drawn from the real model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ostream>
 
 #include "draw/spectrum_view.h"
 #include "model/kinematics.h"
@@ -98,6 +100,10 @@ struct PointCase {
   double peak;
   TPoint expected;
 };
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+  *os << "wavelength " << c.wavelength << ", intensity " << c.intensity << ", peak " << c.peak;
+}
 
 class SpectrumPointRounding : public testing::TestWithParam<PointCase> {};
 
