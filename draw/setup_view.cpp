@@ -10,7 +10,7 @@ namespace {
 constexpr int Pivot = 209;  // column and row of the arm's pivot, on the beam axis
 constexpr long double ArmLength = 160;
 constexpr long double ArcRadius = 60;
-constexpr long double ArcStep = 0.01L;
+constexpr long double ArcAngleStep = 0.01L;
 constexpr int SpectrometerHalfBox = 5;
 constexpr int LabelLeftOfArmEnd = 47;
 constexpr int LabelAboveArmEnd = 22;
@@ -34,19 +34,52 @@ SetupGeometry ComputeSetupGeometry(int anglePosition) {
   return g;
 }
 
-std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry) {
-  std::vector<TPoint> points;
-  const double magnitude = std::fabs(geometry.a);
-  points.reserve(static_cast<std::size_t>(magnitude / 0.01) + 2);
+namespace {
+
+// The arc's angles g run 0, 0.01, 0.02, ... whatever the arm's angle, which only decides
+// where they stop; so their offsets from the pivot are computed once for the widest arc.
+// Each extended sine and cosine beyond a quarter turn costs a slow argument reduction,
+// which made the arc the dearest part of the view.
+struct ArcOffset {
+  double g;
+  int dx;  // Round(cos g · 60)
+  int dy;  // Round(sin g · 60), upwards
+};
+
+std::vector<ArcOffset> ComputeArcOffsets() {
+  const double widest = std::fabs(ComputeSetupGeometry(AnglePositionMax).a);
+  std::vector<ArcOffset> steps;
   double g = 0;
-  do {
+  for (;;) {
     const long double angle = g;
-    points.push_back({Pivot + Round(std::cos(angle) * ArcRadius),
-                      Pivot - geometry.f * Round(std::sin(angle) * ArcRadius)});
-    // Summed in extended precision, stored back as a double: the count of points
-    // depends on exactly this rounding.
-    g = static_cast<double>(static_cast<long double>(g) + ArcStep);
-  } while (magnitude >= g);
+    steps.push_back({g, Round(std::cos(angle) * ArcRadius), Round(std::sin(angle) * ArcRadius)});
+    // The first step beyond the widest arc ends every arc, so it stays in the table.
+    if (!(widest >= g)) break;
+    // Summed in extended precision, stored back as a double: the count of points depends
+    // on exactly this rounding.
+    g = static_cast<double>(static_cast<long double>(g) + ArcAngleStep);
+  }
+  return steps;
+}
+
+const std::vector<ArcOffset>& ArcOffsets() {
+  static const std::vector<ArcOffset> steps = ComputeArcOffsets();
+  return steps;
+}
+
+}  // namespace
+
+std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry) {
+  const std::vector<ArcOffset>& steps = ArcOffsets();
+  const double magnitude = std::fabs(geometry.a);
+  assert(magnitude < steps.back().g);
+  std::vector<TPoint> points;
+  points.reserve(steps.size());
+  std::size_t k = 0;
+  do {
+    points.push_back({Pivot + steps[k].dx, Pivot - geometry.f * steps[k].dy});
+    ++k;
+  } while (magnitude >= steps[k].g);
   return points;
 }
 
