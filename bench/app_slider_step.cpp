@@ -69,6 +69,16 @@ void BM_Recalculate(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculate)->Unit(benchmark::kMicrosecond);
 
+// The screen copy alone: both paint boxes repainted from their bitmaps.
+void BM_ScreenCopy(benchmark::State& state) {
+  TForm1& form = ShownWindow();
+  for (auto _ : state) {
+    form.PaintBox1->repaint();
+    form.PaintBox3->repaint();
+  }
+}
+BENCHMARK(BM_ScreenCopy)->Unit(benchmark::kMicrosecond);
+
 void BM_ReadOutDecimalSeparator(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadOutDecimalSeparator());
 }
