@@ -69,6 +69,18 @@ void BM_SliderStep(benchmark::State& state) {
 BENCHMARK(BM_SliderStep);
 
 // The parts of one step, to see where its time goes.
+void BM_StepKinematics(benchmark::State& state) {
+  ScatterState model;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  std::int64_t step = 0;
+  for (auto _ : state) {
+    ComputeKinematics(AngleAt(step++), 3000, ",", model, values, texts);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StepKinematics);
+
 void BM_StepDiagram(benchmark::State& state) {
   Views views;
   ScatterState model;
