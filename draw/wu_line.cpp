@@ -20,6 +20,11 @@ int FloorInt(double v) {
   return static_cast<int>(std::floor(v));
 }
 
+// Kept here so that the blending loop gets it inlined.
+double OneMinusFrac(double v) {
+  return 1.0 - Frac(v);
+}
+
 class Blender {
  public:
   Blender(TCanvas& canvas, TColor color, bool steep)
@@ -64,7 +69,7 @@ class Blender {
 }  // namespace
 
 double RFPart(double v) {
-  return 1.0 - Frac(v);
+  return OneMinusFrac(v);
 }
 
 void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, double y1) {
@@ -88,10 +93,10 @@ void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, doub
   // First end.
   double xend = std::nearbyint(x0);
   double yend = y0 + gradient * (xend - x0);
-  double xgap = RFPart(x0 + 0.5);
+  double xgap = OneMinusFrac(x0 + 0.5);
   const double xpxl1 = xend;
   const int ypxl1 = FloorInt(yend);
-  blender.BlendPixel(xpxl1, ypxl1, RFPart(yend) * xgap);
+  blender.BlendPixel(xpxl1, ypxl1, OneMinusFrac(yend) * xgap);
   blender.BlendPixel(xpxl1, ypxl1 + 1, Frac(yend) * xgap);
   double intery = yend + gradient;
 
@@ -101,13 +106,13 @@ void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, doub
   xgap = Frac(x1 + 0.5);
   const double xpxl2 = xend;
   const int ypxl2 = FloorInt(yend);
-  blender.BlendPixel(xpxl2, ypxl2, RFPart(yend) * xgap);
+  blender.BlendPixel(xpxl2, ypxl2, OneMinusFrac(yend) * xgap);
   blender.BlendPixel(xpxl2, ypxl2 + 1, Frac(yend) * xgap);
 
   // The columns between the ends.
   for (int x = static_cast<int>(xpxl1) + 1; x <= static_cast<int>(xpxl2) - 1; ++x) {
     const int y = FloorInt(intery);
-    blender.BlendPixel(x, y, RFPart(intery));
+    blender.BlendPixel(x, y, OneMinusFrac(intery));
     blender.BlendPixel(x, y + 1, Frac(intery));
     intery += gradient;
   }

@@ -69,8 +69,15 @@ class TCanvas {
   TPoint TextExtent(const std::string& text) const;
 
   // Exact colour; outside the bitmap a read gives 0xFFFFFFFF and a write does nothing.
-  TColor Pixel(int x, int y) const;
-  void SetPixel(int x, int y, TColor color);
+  // Inline: the anti-aliased line reads and writes every pixel it blends through these.
+  TColor Pixel(int x, int y) const {
+    // Outside the bitmap a read gives all bits set, as the anti-aliased line relies on.
+    if (!bitmap_.Contains(x, y)) return 0xFFFFFFFFu;
+    return ColorFromPixel(bitmap_.ScanLine(y)[x]);
+  }
+  void SetPixel(int x, int y, TColor color) {
+    if (bitmap_.Contains(x, y)) bitmap_.ScanLine(y)[x] = PixelFromColor(color);
+  }
 
   TBitmap& Bitmap() { return bitmap_; }
   const TBitmap& Bitmap() const { return bitmap_; }

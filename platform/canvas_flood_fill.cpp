@@ -12,7 +12,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   const std::uint32_t brush = PixelFromColor(Brush.Color);
   const int width = bitmap_.Width();
   const int height = bitmap_.Height();
-  std::vector<bool> visited(static_cast<std::size_t>(width) * height, false);
+  std::vector<std::uint8_t> visited(static_cast<std::size_t>(width) * height, 0);
 
   // fsBorder spreads over every colour but the border; fsSurface only over that colour.
   auto fillable = [&](int px, int py) {
@@ -36,7 +36,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
     std::uint32_t* line = bitmap_.ScanLine(sy);
     for (int px = left; px <= right; ++px) {
       line[px] = brush;
-      visited[static_cast<std::size_t>(sy) * width + px] = true;
+      visited[static_cast<std::size_t>(sy) * width + px] = 1;
     }
 
     // One seed per run of fillable pixels in the rows above and below.

@@ -1,18 +1,7 @@
-// Single pixels and whole-picture copies.
+// Whole-picture copies.
 #include <algorithm>
 
 #include "platform/canvas.h"
-
-TColor TCanvas::Pixel(int x, int y) const {
-  // Outside the bitmap a read gives all bits set, as the anti-aliased line relies on.
-  if (!bitmap_.Contains(x, y)) return 0xFFFFFFFFu;
-  return ColorFromPixel(bitmap_.ScanLine(y)[x]);
-}
-
-void TCanvas::SetPixel(int x, int y, TColor color) {
-  if (!bitmap_.Contains(x, y)) return;
-  bitmap_.ScanLine(y)[x] = PixelFromColor(color);
-}
 
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
   // Clip in 64 bits: a picture placed far outside must not overflow the sums.

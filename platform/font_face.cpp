@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -13,13 +14,7 @@ const QStringList& SansSerifFallbacks() {
   return families;
 }
 
-}  // namespace
-
-int FontPixelSize(int points) {
-  return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
-}
-
-QString FontFamilyFor(const std::string& name) {
+QString ResolveFontFamily(const std::string& name) {
   const QStringList installed = QFontDatabase::families();
   const QString requested = QString::fromStdString(name);
   if (installed.contains(requested, Qt::CaseInsensitive)) return requested;
@@ -27,6 +22,21 @@ QString FontFamilyFor(const std::string& name) {
     if (installed.contains(family, Qt::CaseInsensitive)) return family;
   }
   return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+}  // namespace
+
+int FontPixelSize(int points) {
+  return static_cast<int>(std::nearbyint(points * 96.0 / 72.0));
+}
+
+QString FontFamilyFor(const std::string& name) {
+  // Asking the font database costs more than drawing the text, and the installed
+  // families do not change while the program runs.
+  static std::map<std::string, QString> resolved;
+  const auto known = resolved.find(name);
+  if (known != resolved.end()) return known->second;
+  return resolved[name] = ResolveFontFamily(name);
 }
 
 QFont QFontFor(const TFont& font) {
