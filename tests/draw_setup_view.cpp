@@ -125,9 +125,10 @@ TEST_P(SetupViewTest, DrawsSpectrometerArmLabelAndArcInTheirPlaces) {
 }
 
 // Far enough below the axis the arm runs into the label's box; the box hides it there.
-TEST_P(SetupViewTest, LabelBoxCoversTheArmBelowTheAxis) {
+class ArmBelowTheAxisTest : public SetupViewTest {};
+
+TEST_P(ArmBelowTheAxisTest, LabelBoxCoversTheArm) {
   const SetupCase& c = GetParam();
-  if (c.position < 50) GTEST_SKIP() << "the arm does not reach the label";
   DrawSetupView(setup_, background_, c.position);
   const TCanvas& canvas = setup_.Canvas();
   const TPoint extent = canvas.TextExtent("Spektrometer");
@@ -159,6 +160,12 @@ TEST_P(SetupViewTest, DrawingTwiceGivesTheSameBitmapAsDrawingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SetupViewTest, testing::ValuesIn(kSetupCases));
+// The rows of the table from 50 on, where the arm reaches the label.
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ArmBelowTheAxisTest,
+    testing::ValuesIn(std::find_if(std::begin(kSetupCases), std::end(kSetupCases),
+                                   [](const SetupCase& c) { return c.position >= 50; }),
+                      std::end(kSetupCases)));
 
 TEST(SetupGeometry, OppositePositionsMirrorAboutTheAxisRow) {
   for (int position = 1; position <= 170; ++position) {

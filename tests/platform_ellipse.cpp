@@ -116,12 +116,14 @@ TEST_P(CanvasEllipse, RimIsClosedForAFourNeighbourFill) {
 
 TEST_P(CanvasEllipse, RimIsAsThickAsThePenAtTheTop) {
   const EllipseCase c = GetParam();
-  if (c.height <= 2 * c.pen + 1) GTEST_SKIP() << "no inside to measure against";
   DrawBox();
   const int x = kLeft + c.width / 2;
   for (int i = 0; i < c.pen; ++i) EXPECT_EQ(At(x, kTop + i), clBlack) << "row " << i;
-  EXPECT_EQ(At(x, kTop + c.pen), kBrush);
-  EXPECT_EQ(At(x, kTop + c.height - 1 - c.pen), kBrush);
+  // A box no taller than two rims and a row has no inside to end the rim.
+  if (c.height > 2 * c.pen + 1) {
+    EXPECT_EQ(At(x, kTop + c.pen), kBrush);
+    EXPECT_EQ(At(x, kTop + c.height - 1 - c.pen), kBrush);
+  }
 }
 
 // Part of the figure beyond the bitmap's edge is cut off; the rest matches the whole figure.

@@ -1,6 +1,6 @@
 // The read-outs under the user's locale. The program takes the decimal separator from the
-// system locale, which the process environment sets; these cases run in processes started
-// under a comma locale and under a point locale, which name the separator they expect.
+// system locale, which the process environment sets; this program runs once under a comma
+// locale and once under a point locale, each naming the separator it expects.
 #include <QtGlobal>
 
 #include "tests/app_window_fixture.h"
@@ -10,9 +10,9 @@ namespace {
 class SystemLocaleReadOuts : public ShownWindow {
  protected:
   void SetUp() override {
-    if (qEnvironmentVariableIsEmpty("GAMMASTREU_EXPECTED_SEPARATOR")) {
-      GTEST_SKIP() << "runs only under a locale set for it by the test registration";
-    }
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("GAMMASTREU_EXPECTED_SEPARATOR"))
+        << "start this program with LANG set and the separator it gives in "
+           "GAMMASTREU_EXPECTED_SEPARATOR";
     separator = qEnvironmentVariable("GAMMASTREU_EXPECTED_SEPARATOR");
     ShownWindow::SetUp();
   }
