@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -90,6 +91,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"CutAtTheBottomRight", "Spektrometer", 10, true, false, clWhite, 120,
                              30}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+// The box is opaque: the same text in the same font and colours gives the same box
+// wherever it stands and whatever lies under it, and other colours change it.
+TEST(CanvasTextBox, DependsOnFontColoursAndTextAlone) {
+  auto drawn = [](TColor background, int x, int y, TColor brush, const std::string& text) {
+    TBitmap bitmap;
+    bitmap.SetWidth(120);
+    bitmap.SetHeight(40);
+    TCanvas& canvas = bitmap.Canvas();
+    for (int row = 0; row < 40; ++row)
+      for (int column = 0; column < 120; ++column) canvas.SetPixel(column, row, background);
+    canvas.Font.Size = 10;
+    canvas.Font.Style.Bold = true;
+    canvas.Brush.Color = brush;
+    canvas.TextOut(x, y, text);
+    const TPoint extent = canvas.TextExtent(text);
+    std::vector<TColor> box;
+    for (int row = y; row < y + extent.Y; ++row)
+      for (int column = x; column < x + extent.X; ++column)
+        box.push_back(canvas.Pixel(column, row));
+    return box;
+  };
+  const std::vector<TColor> first = drawn(kBackground, 2, 3, clWhite, "Spektrometer");
+  EXPECT_EQ(drawn(clBlack, 9, 20, clWhite, "Spektrometer"), first);
+  EXPECT_EQ(drawn(kBackground, 2, 3, clWhite, "Spektrometer"), first);
+  EXPECT_NE(drawn(kBackground, 2, 3, clSilver, "Spektrometer"), first);
+  EXPECT_NE(drawn(kBackground, 2, 3, clWhite, "Spektrometre"), first);
+}
 
 TEST(CanvasTextExtent, GrowsWithTheTextAndTheFont) {
   TBitmap bitmap;
