@@ -5,12 +5,15 @@
 #include <cassert>
 #include <cmath>
 
+#include "model/constants.h"
+
 namespace {
 
 constexpr long double RestEnergy = 511000.0L;  // eV
 constexpr long double SampleSpacing = 0.04L;   // pm
-constexpr double MinPhotonEnergy = 55000.0;    // eV, the energy slider's ends
-constexpr double MaxPhotonEnergy = 800000.0;
+// eV at the energy slider's ends, one slider step being 100 eV.
+constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
+constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
 
 // A Gaussian term whose exponent lies below this adds nothing: e^-64 times a height of at
 // most 18 is below 3e-27, far under half an extended ulp of the sum (at least 1, so half an
