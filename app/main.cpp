@@ -1,17 +1,48 @@
-// Program entry: the application object, the main window, the message loop.
+// Program entry: the command line, the application object, the main window, the message loop.
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
+#include <cstdio>
 
+#include "app/application_id.h"
+#include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/unit1.h"
 #include "pictures/pictures.h"
 
+namespace {
+
+QStringList ArgumentsOf(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+// Every size the picture maker draws, so each place picks the one made for it.
+QIcon ApplicationIcon() {
+  QIcon icon;
+  for (int size : IconSizes) icon.addFile(IconPicturePathFor(size), QSize(size, size));
+  return icon;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answers and refusals come before any contact with the display, so they need none.
+  const CommandLineDecision decision = ReadCommandLine(ArgumentsOf(argc, argv));
+  if (!decision.StartWindow) {
+    std::fputs(decision.Text.toUtf8().constData(), decision.ExitStatus == 0 ? stdout : stderr);
+    return decision.ExitStatus;
+  }
+
   ExitCleanlyWithoutDisplay();
+  // The application id names the X11 window class and the Wayland app id, which the desktop
+  // matches with the installed menu entry to show its icon and group the window under it.
+  QApplication::setApplicationName(QString::fromLatin1(ApplicationId));
+  QApplication::setApplicationVersion(QStringLiteral(GAMMASTREU_VERSION));
+  QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   QApplication application(argc, argv);
-  if (QFile::exists(IconPicturePath)) QApplication::setWindowIcon(QIcon(IconPicturePath));
-  TForm1 form;
+  QApplication::setWindowIcon(ApplicationIcon());
+  TForm1 form(decision.Positions);
   form.showMaximized();
   // The program's first window takes the keyboard focus, which starts the first drawing;
   // without a window manager (a kiosk, a virtual X server) nobody else would give it.

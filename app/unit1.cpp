@@ -95,7 +95,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent) : TForm1(StartPositions{}, parent) {}
+
+TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), start_(start) {
   Form1 = this;
   setWindowTitle(QStringLiteral("Gammastreu"));
   setFont(WindowFont(8));
@@ -139,7 +141,7 @@ void TForm1::CreateControls() {
   Panel1 = MakePanel(window, "Panel1", 512, 8, 497, 433);
   Panel2 = MakePanel(window, "Panel2", 8, 8, 497, 433);
   ScrollBar1 = MakeScrollBar(window, "ScrollBar1", Qt::Vertical, 464, 56, 12, 337, AnglePositionMin,
-                             AnglePositionMax, -50, 1);
+                             AnglePositionMax, start_.Angle, 1);
   Panel3 = MakePanel(window, "Panel3", 256, 448, 753, 257);
   Panel4 = MakePanel(window, "Panel4", 8, 448, 241, 257);
   Panel4->setFont(WindowFont(10));
@@ -180,12 +182,12 @@ void TForm1::CreateControls() {
   Label9 = MakeLabel(Panel4, "Label9", 72, 67, QStringLiteral("keV"), true);
   Label3 = MakeLabel(Panel4, "Label3", 17, 121, QStringLiteral("Zoom Impulsdiagramm"), true);
   ScrollBar2 = MakeScrollBar(Panel4, "ScrollBar2", Qt::Horizontal, 16, 45, 209, 12,
-                             EnergyPositionMin, EnergyPositionMax, 3000, 10);
+                             EnergyPositionMin, EnergyPositionMax, start_.Energy, 10);
   Edit8 = MakeEdit(Panel4, "Edit8", 16, 64, 49, 22, largeBold, clBlack, false);
   Button2 = MakeButton(Panel4, "Button2", 128, 208, 89, 25, QStringLiteral("Ende"), clWindowText);
   Button3 = MakeButton(Panel4, "Button3", 24, 208, 89, 25, QStringLiteral("Info"), clBlack);
   ScrollBar3 = MakeScrollBar(Panel4, "ScrollBar3", Qt::Horizontal, 16, 144, 209, 12,
-                             ZoomPositionMin, ZoomPositionMax, 20, 1);
+                             ZoomPositionMin, ZoomPositionMax, start_.Zoom, 1);
 
   Image4 = Place(new TImage(Panel5, InfoPicturePath), "Image4", 112, 64, 768, 482);
   Button1 = MakeButton(Panel5, "Button1", 429, 600, 156, 33,

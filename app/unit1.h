@@ -12,6 +12,7 @@
 #include "app/paint_box.h"
 #include "app/panel.h"
 #include "app/scroll_bar.h"
+#include "app/start_positions.h"
 #include "model/scatter_state.h"
 #include "platform/bitmap.h"
 
@@ -23,8 +24,10 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds every control, then runs FormCreate. Sets Form1 to this window.
+  // Builds every control, then runs FormCreate. Sets Form1 to this window. The sliders
+  // get their start positions before any handler is attached.
   explicit TForm1(QWidget* parent = nullptr);
+  explicit TForm1(const StartPositions& start, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Controls, named as on the screen (also their objectName).
@@ -92,6 +95,7 @@ class TForm1 : public QWidget {
   void SetTabOrder();
   void ConnectHandlers();
 
+  StartPositions start_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* surface_ = nullptr;
   bool activated_ = false;

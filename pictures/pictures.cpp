@@ -19,3 +19,7 @@ TBitmap BitmapFromImage(const QImage& image) {
 TBitmap LoadPictureBitmap(const QString& resourcePath) {
   return BitmapFromImage(QImage(resourcePath));
 }
+
+QString IconPicturePathFor(int size) {
+  return QStringLiteral(":/pictures/icon_%1.png").arg(size);
+}

@@ -1,12 +1,14 @@
 // Makes the built-in pictures from their descriptions and writes them into the folder
 // given on the command line (normally pictures/stored, whose files are committed).
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 #include <exception>
 
 #include "pictures/maker/picture_makers.h"
+#include "pictures/pictures.h"
 
 namespace {
 
@@ -17,6 +19,22 @@ bool Save(const QImage& picture, const QDir& folder, const char* name, int quali
     return false;
   }
   std::printf("wrote %s (%d x %d)\n", qPrintable(path), picture.width(), picture.height());
+  return true;
+}
+
+bool SaveIcons(const QDir& folder) {
+  for (int size : IconSizes) {
+    const QImage icon = size <= 32 ? MakeSmallIconPicture(size) : MakeLargeIconPicture(size);
+    if (!Save(icon, folder, QStringLiteral("icon_%1.png").arg(size).toLatin1().constData())) {
+      return false;
+    }
+  }
+  QFile svg(folder.filePath(QStringLiteral("icon.svg")));
+  if (!svg.open(QIODevice::WriteOnly) || svg.write(MakeIconSvg()) < 0) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
+    return false;
+  }
+  std::printf("wrote %s\n", qPrintable(svg.fileName()));
   return true;
 }
 
@@ -40,8 +58,7 @@ int main(int argc, char** argv) {
     const bool written = Save(MakeSetupPicture(), folder, "setup.png") &&
                          Save(MakeSpectrumPicture(), folder, "spectrum.png") &&
                          Save(MakeDiagramPicture(), folder, "diagram.png") &&
-                         Save(MakeInfoPicture(), folder, "info.jpg", 92) &&
-                         Save(MakeIconPicture(), folder, "icon.png");
+                         Save(MakeInfoPicture(), folder, "info.jpg", 92) && SaveIcons(folder);
     return written ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "picture_maker: %s\n", error.what());

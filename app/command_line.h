@@ -1,0 +1,22 @@
+// The program's command line: help, version and the sliders' start positions. Read before
+// the application object exists, so that answers and refusals need no display.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "app/start_positions.h"
+
+struct CommandLineDecision {
+  // Start the window at Positions, or print Text and end with ExitStatus.
+  bool StartWindow = true;
+  StartPositions Positions;
+  int ExitStatus = 0;  // 0 for --help and --version, 2 for bad input
+  QString Text;        // for standard output when ExitStatus is 0, else for standard error
+};
+
+// Arguments as the program received them, the program's name first.
+CommandLineDecision ReadCommandLine(const QStringList& arguments);
+
+// The version line of --version, "gammastreu <project version>".
+QString VersionLine();
