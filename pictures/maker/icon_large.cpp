@@ -13,7 +13,8 @@
 namespace {
 
 constexpr double kGrid = 256.0;
-constexpr double kDegree = 3.14159265358979323846 / 180.0;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kDegree = kPi / 180.0;
 
 // The design, in grid units.
 const QRectF kTile(8, 8, 240, 240);
@@ -47,15 +48,17 @@ struct LargeStyle {
   double rimWidth;
   double frameWidth;
   double recoilWidth;
-  bool highlights;  // light spots that make the balls round
-  bool angleMark;   // the forward direction and the arc of the scattering angle
+  bool highlights;   // light spots that make the balls round
+  bool angleMark;    // the forward direction and the arc of the scattering angle
+  bool waves;        // the photons as waves, the scattered one with the longer wavelength
+  double ballScale;  // the balls a little larger where the icon is small
 };
 
 const LargeStyle kStyles[] = {
-    {48, 3, 1, 1, 1.5, false, false},
-    {64, 4, 1.5, 1.5, 2, true, false},
-    {128, 7, 2.5, 3, 3, true, true},
-    {256, 14, 4, 6, 5, true, true},
+    {48, 3, 1, 1, 1.5, false, false, false, 1.15},
+    {64, 4, 1.5, 1.5, 2, true, false, false, 1.1},
+    {128, 7, 2.5, 3, 3, true, true, false, 1.0},
+    {256, 14, 4, 6, 5, true, true, true, 1.0},
 };
 
 const LargeStyle& StyleFor(int size) {
@@ -71,6 +74,40 @@ QPolygonF ArrowHead() {
   const QPointF base = kScatteredTip - along * kArrowLength;
   return QPolygonF(
       {kScatteredTip, base + across * kArrowHalfWidth, base - across * kArrowHalfWidth});
+}
+
+constexpr double kScatteredWavelength = 24;
+constexpr double kWaveAmplitude = 10;
+constexpr double kWaveWidthShare = 0.45;  // of the straight ray's width
+
+// A ray from one point to another, straight or as a wave packet along that line that
+// starts and ends on the line.
+QPolygonF Ray(const QPointF& from, const QPointF& to, bool wave, double wavelength) {
+  if (!wave) return QPolygonF({from, to});
+  const QPointF step = to - from;
+  const double length = std::hypot(step.x(), step.y());
+  const QPointF across(-step.y() / length, step.x() / length);
+  QPolygonF points;
+  for (double travelled = 0; travelled <= length; travelled += 1.0) {
+    const double offset =
+        kWaveAmplitude * std::sin(2 * 3.14159265358979323846 * travelled / wavelength);
+    points << from + step * (travelled / length) + across * offset;
+  }
+  return points;
+}
+
+QPolygonF IncomingRay() {
+  return Ray(kIncomingFrom, kIncomingTo, false, 0);
+}
+
+// A straight ray ends inside the arrowhead, so that its flat end does not show; a wave
+// ends at the arrowhead's base.
+QPolygonF ScatteredRay(bool wave) {
+  const QPointF along =
+      (kScatteredTip - kScatteredFrom) /
+      std::hypot(kScatteredTip.x() - kScatteredFrom.x(), kScatteredTip.y() - kScatteredFrom.y());
+  const double intoTheHead = wave ? kArrowLength : kArrowLength / 3;
+  return Ray(kScatteredFrom, kScatteredTip - along * intoTheHead, wave, kScatteredWavelength);
 }
 
 QColor Highlight() {
@@ -92,7 +129,7 @@ QImage MakeLargeIconPicture(int size) {
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.scale(size / kGrid, size / kGrid);
   const auto pen = [&](const QColor& colour, double pixels) {
-    return QPen(colour, pixels * unitsPerPixel, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    return QPen(colour, pixels * unitsPerPixel, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
   };
 
   // The frame's stroke lies inside the tile's outline.
@@ -114,9 +151,11 @@ QImage MakeLargeIconPicture(int size) {
   }
 
   painter.setPen(pen(IconColours::IncomingRay, style.rayWidth));
-  painter.drawLine(kIncomingFrom, kIncomingTo);
-  painter.setPen(pen(IconColours::ScatteredRay, style.rayWidth));
-  painter.drawLine(kScatteredFrom, kScatteredTip - (kScatteredTip - kScatteredFrom) * 0.1);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPolyline(IncomingRay());
+  painter.setPen(pen(IconColours::ScatteredRay,
+                     style.waves ? style.rayWidth * kWaveWidthShare : style.rayWidth));
+  painter.drawPolyline(ScatteredRay(style.waves));
   painter.setPen(Qt::NoPen);
   painter.setBrush(IconColours::ScatteredRay);
   painter.drawPolygon(ArrowHead());
@@ -124,9 +163,10 @@ QImage MakeLargeIconPicture(int size) {
   painter.drawLine(kRecoilFrom, kRecoilTo);
 
   for (const auto& [centre, radius, fill, rim] :
-       {std::tuple{kElectronCentre, kElectronRadius, IconColours::Electron,
+       {std::tuple{kElectronCentre, kElectronRadius * style.ballScale, IconColours::Electron,
                    IconColours::ElectronRim},
-        std::tuple{kPhotonCentre, kPhotonRadius, IconColours::Photon, IconColours::PhotonRim}}) {
+        std::tuple{kPhotonCentre, kPhotonRadius * style.ballScale, IconColours::Photon,
+                   IconColours::PhotonRim}}) {
     painter.setPen(pen(rim, style.rimWidth));
     painter.setBrush(fill);
     painter.drawEllipse(centre, radius, radius);
@@ -200,9 +240,18 @@ QByteArray MakeIconSvg() {
              .arg(kAngleMarkRadius)
              .arg(point(arcEnd), Hex(IconColours::AngleMark))
              .arg(markWidth, 0, 'f', 2);
-  svg += line(kIncomingFrom, kIncomingTo, IconColours::IncomingRay, style.rayWidth);
-  svg += line(kScatteredFrom, kScatteredTip - (kScatteredTip - kScatteredFrom) * 0.1,
-              IconColours::ScatteredRay, style.rayWidth);
+  const auto ray = [&](const QPolygonF& points, const QColor& colour, double width) {
+    QString list;
+    for (const QPointF& p : points) list += point(p) + QLatin1Char(' ');
+    return QStringLiteral(
+               "  <polyline points=\"%1\" fill=\"none\" stroke=\"%2\" stroke-width=\"%3\" "
+               "stroke-linejoin=\"round\"/>\n")
+        .arg(list.trimmed(), Hex(colour))
+        .arg(width);
+  };
+  svg += ray(IncomingRay(), IconColours::IncomingRay, style.rayWidth);
+  svg += ray(ScatteredRay(style.waves), IconColours::ScatteredRay,
+             style.waves ? style.rayWidth * kWaveWidthShare : style.rayWidth);
   svg +=
       QStringLiteral("  <polygon points=\"%1 %2 %3\" fill=\"%4\"/>\n")
           .arg(point(arrow[0]), point(arrow[1]), point(arrow[2]), Hex(IconColours::ScatteredRay));
