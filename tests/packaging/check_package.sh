@@ -25,7 +25,7 @@ done
 
 # Errors fail the test; warnings and notes are shown for the reader.
 status=0
-report=$(lintian --info --fail-on error "$package" 2>&1) || status=$?
+report=$(lintian --display-info --fail-on error "$package" 2>&1) || status=$?
 printf '%s\n' "$report" | grep -v 'running with root privileges' || true
 [ "$status" -eq 0 ] && ! grep -q '^E: ' <<<"$report" || fail "lintian reports errors"
 
