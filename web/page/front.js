@@ -286,6 +286,9 @@
     DrawSetup();
     byId('Button3').focus();
 
+    // The moment the first computed frame reaches the screen, for the start-up benchmark.
+    requestAnimationFrame(() => { window.gammastreu.firstFrameAt = performance.now(); });
+
     window.gammastreu.sliders = sliders;
     window.gammastreu.counts = counts;
     window.gammastreu.separator = separator;
