@@ -1,5 +1,6 @@
 // Written by web/tools/text_box_maker from the views' label list (draw/view_labels.h)
 // with the desktop's glyphs; do not edit. Run it again when a label or the fonts change.
+// clang-format off
 #include "platform/prerendered_text_boxes.h"
 
 namespace {
