@@ -35,14 +35,20 @@ int main(int argc, char** argv) {
   }
 
   ExitCleanlyWithoutDisplay();
-  // The application id names the X11 window class and the Wayland app id, which the desktop
-  // matches with the installed menu entry to show its icon and group the window under it.
-  QApplication::setApplicationName(QString::fromLatin1(ApplicationId));
-  QApplication::setApplicationVersion(QStringLiteral(GAMMASTREU_VERSION));
-  QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
   QApplication application(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(GAMMASTREU_VERSION));
+  // The application id names the window for the desktop, which matches it with the
+  // installed menu entry to show its icon and group the window under it: the Wayland app
+  // id, and the X11 window class, which Qt takes from the application name when the first
+  // window is made. The name then goes back to the program's own, which screen readers
+  // announce.
+  QApplication::setDesktopFileName(QString::fromLatin1(ApplicationId));
+  const QString programName = QApplication::applicationName();
+  QApplication::setApplicationName(QString::fromLatin1(ApplicationId));
   QApplication::setWindowIcon(ApplicationIcon());
   TForm1 form(decision.Positions);
+  form.winId();
+  QApplication::setApplicationName(programName);
   form.showMaximized();
   // The program's first window takes the keyboard focus, which starts the first drawing;
   // without a window manager (a kiosk, a virtual X server) nobody else would give it.
