@@ -1,4 +1,4 @@
-// The canvas font as a QFont: typeface substitution, points to pixels, style.
+// The canvas font as a QFont (desktop only): typeface substitution, points to pixels, style.
 #pragma once
 
 #include <QFont>
