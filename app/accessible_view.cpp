@@ -5,9 +5,8 @@
 
 namespace {
 
-int PositionOf(const QWidget* window, const char* sliderName) {
-  const auto* bar = window->findChild<TScrollBar*>(QLatin1String(sliderName));
-  return bar != nullptr ? bar->Position() : 0;
+const TScrollBar* SliderOf(const QWidget* window, const char* sliderName) {
+  return window->findChild<TScrollBar*>(QLatin1String(sliderName));
 }
 
 }  // namespace
@@ -20,9 +19,12 @@ QString AccessibleView::text(QAccessible::Text t) const {
   // Found by name rather than through the window's members, which are not all set while
   // the window is still being built.
   const QWidget* window = widget()->window();
-  const ViewDescriptions views =
-      DescribeViews(PositionOf(window, "ScrollBar1"), PositionOf(window, "ScrollBar2"),
-                    PositionOf(window, "ScrollBar3"), ReadOutDecimalSeparator());
+  const TScrollBar* angle = SliderOf(window, "ScrollBar1");
+  const TScrollBar* energy = SliderOf(window, "ScrollBar2");
+  const TScrollBar* zoom = SliderOf(window, "ScrollBar3");
+  if (angle == nullptr || energy == nullptr || zoom == nullptr) return QString();
+  const ViewDescriptions views = DescribeViews(angle->Position(), energy->Position(),
+                                               zoom->Position(), ReadOutDecimalSeparator());
   const QString name = widget()->objectName();
   if (name == QLatin1String("PaintBox1")) return QString::fromStdString(views.MomentumDiagram);
   if (name == QLatin1String("PaintBox2")) return QString::fromStdString(views.SetupView);
