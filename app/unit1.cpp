@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/window_style.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"
@@ -98,6 +99,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 TForm1::TForm1(QWidget* parent) : TForm1(StartPositions{}, parent) {}
 
 TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), start_(start) {
+  InstallAccessibleInterfaces();
   Form1 = this;
   setWindowTitle(QStringLiteral("Gammastreu"));
   setFont(WindowFont(8));
@@ -125,6 +127,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
+  DescribeForAccessibility(*this);
 }
 
 TForm1::~TForm1() {
