@@ -20,7 +20,16 @@ TForm1& ShownWindow() {
   static TForm1* form = [] {
     auto* window = new TForm1;
     window->show();
-    if (!QTest::qWaitForWindowActive(window)) qFatal("the window did not become active");
+    window->activateWindow();
+    // Without a window manager (a virtual X server) the window may never become active;
+    // the benchmarks send their keys to the sliders directly, so shown is enough there.
+    if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
+      qFatal("the window was not shown");
+    }
+    if (RecalculateRunCount() == 0) {
+      Recalculate();
+      DrawSetup();
+    }
     return window;
   }();
   return *form;

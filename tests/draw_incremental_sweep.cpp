@@ -144,8 +144,8 @@ std::string ChangeOutsideArea(const std::vector<std::uint32_t>& before, const TB
   const RowSpans& changed = after.ChangedArea();
   for (int y = 0; y < after.Height(); ++y) {
     for (int x = 0; x < after.Width(); ++x) {
-      const bool differs = before[static_cast<std::size_t>(y) * after.Width() + x] !=
-                           after.ScanLine(y)[x];
+      const bool differs =
+          before[static_cast<std::size_t>(y) * after.Width() + x] != after.ScanLine(y)[x];
       const bool inArea = !changed.RowEmpty(y) && x >= changed.Left(y) && x < changed.Right(y);
       if (differs && !inArea) return PixelName(x, y);
     }
