@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "app/input_lag.h"
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
   // The bitmap covers the whole box, so Qt need not clear the background first.
@@ -27,7 +29,12 @@ void TPaintBox::Draw(int x, int y, const TBitmap& picture) {
 
 void TPaintBox::RepaintChanged(TBitmap& bitmap) {
   if (bitmap.ChangedArea().Empty()) return;
-  repaint(ChangedRegion(bitmap.ChangedArea()));
+  if (BehindInput()) {
+    // Painted with the window's next paint, after the waiting input.
+    update(ChangedRegion(bitmap.ChangedArea()));
+  } else {
+    repaint(ChangedRegion(bitmap.ChangedArea()));
+  }
   bitmap.ClearChangedArea();
 }
 
