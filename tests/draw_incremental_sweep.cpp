@@ -19,6 +19,12 @@
 
 namespace {
 
+#ifdef GAMMASTREU_SHORT_SWEEPS
+constexpr std::size_t StepsPerSlider = 12;  // the sanitizer build: single steps both ways
+#else
+constexpr std::size_t StepsPerSlider = 1000;
+#endif
+
 struct Positions {
   int angle = -50;
   int energy = 3000;
@@ -71,6 +77,7 @@ std::vector<Positions> StepsFor(Slider slider, Positions start) {
   go(r.max);
   go(r.min);
   go(PositionOf(start, slider));
+  if (steps.size() > StepsPerSlider) steps.resize(StepsPerSlider);
   return steps;
 }
 
