@@ -6,9 +6,14 @@
 #include <limits>
 
 #include "draw/wu_line.h"
+#include "model/number_format.h"
 
+// WebAssembly has no x87: until the model has its own extended type, the web build
+// computes in the 128-bit format there.
+#ifndef __EMSCRIPTEN__
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the curve's points need the x87 80-bit extended format");
+#endif
 
 namespace {
 
@@ -50,4 +55,8 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
            static_cast<double>(end.x), static_cast<double>(end.y));
     start = end;
   }
+}
+
+std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {
+  return FormatGeneral(static_cast<long double>(x) / ColumnsPerPm, decimalSeparator);
 }

@@ -8,8 +8,12 @@
 #include <limits>
 #include <utility>
 
+// WebAssembly has no x87: until the model has its own extended type, the web build
+// computes in the 128-bit format there.
+#ifndef __EMSCRIPTEN__
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the blend sums need the 80-bit extended format");
+#endif
 
 namespace {
 

@@ -3,8 +3,12 @@
 
 #include <limits>
 
+// WebAssembly has no x87: until the model has its own extended type, the web build
+// computes in the 128-bit format there.
+#ifndef __EMSCRIPTEN__
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the model needs the x87 80-bit extended format with a 64-bit significand");
+#endif
 
 inline constexpr long double PlanckConstant = 6.62606876e-34L;             // J·s
 inline constexpr long double SpeedOfLight = 299792458.0L;                  // m/s

@@ -1,0 +1,83 @@
+// The web edition's speed in the system's headless Chromium: the time from opening the
+// file to the first computed frame, and one slider step (model, views and canvases
+// updated, through the slider's own key handler), as medians.
+//
+// Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [build-web/gammastreu.html]
+// (scripts/test installs puppeteer-core there; scripts/build-web builds the page.)
+'use strict';
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+
+const page = path.resolve(process.argv[2] || 'build-web/gammastreu.html');
+const LOADS = 15;
+const STEPS = 400;
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)];
+};
+
+async function main() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-bench-'));
+  const browser = await puppeteer.launch({
+    executablePath: process.env.GAMMASTREU_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1'],
+    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
+  });
+  try {
+    const tab = await browser.newPage();
+    const firstFrames = [];
+    for (let i = 0; i < LOADS; ++i) {
+      await tab.goto(pathToFileURL(page).href);
+      firstFrames.push(await tab.evaluate(async () => {
+        await window.gammastreu.ready;
+        while (window.gammastreu.firstFrameAt === undefined) {
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+        }
+        return window.gammastreu.firstFrameAt;
+      }));
+    }
+
+    // Each step is one key press on the slider, timed around its synchronous handler:
+    // back and forth, so every step changes the position.
+    const steps = await tab.evaluate((count) => {
+      const time = (id, keys) => {
+        const slider = document.getElementById(id);
+        const times = [];
+        for (let i = 0; i < count; ++i) {
+          const event = new KeyboardEvent('keydown', { key: keys[i % 2], bubbles: true, cancelable: true });
+          const start = performance.now();
+          slider.dispatchEvent(event);
+          times.push(performance.now() - start);
+        }
+        return times;
+      };
+      return {
+        energy: time('ScrollBar2', ['ArrowRight', 'ArrowLeft']),
+        angle: time('ScrollBar1', ['ArrowDown', 'ArrowUp']),
+        zoom: time('ScrollBar3', ['ArrowRight', 'ArrowLeft']),
+      };
+    }, STEPS);
+
+    const size = fs.statSync(page).size;
+    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB)`);
+    console.log(`first frame after opening: median ${median(firstFrames).toFixed(1)} ms over ${LOADS} loads`);
+    for (const [slider, times] of Object.entries(steps)) {
+      console.log(`${slider} slider step: median ${median(times).toFixed(2)} ms over ${STEPS} steps`);
+    }
+  } finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,141 @@
+// What the browser tests share: the system's headless Chromium with the network blocked,
+// the page opened from disk, and the desktop edition's rendering of given positions.
+'use strict';
+const assert = require('node:assert/strict');
+const { execFileSync } = require('node:child_process');
+const fs = require('node:fs');
+const os = require('node:os');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const puppeteer = require('puppeteer-core');
+
+const PAGE = process.env.GAMMASTREU_PAGE;
+const NATIVE_REFERENCE = process.env.GAMMASTREU_NATIVE_REFERENCE;
+const CHROMIUM = process.env.GAMMASTREU_CHROMIUM || '/usr/bin/chromium';
+const VIEWS = [
+  { id: 'PaintBox1', name: 'diagram' },
+  { id: 'PaintBox3', name: 'spectrum' },
+  { id: 'PaintBox2', name: 'setup' },
+];
+
+// A fresh browser profile and the page from file://, every request that is not the file or
+// a data: URL aborted; console errors and warnings and page errors are collected.
+async function openPage(language) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile,
+    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1',
+           `--lang=${language}`, `--accept-lang=${language}`],
+    env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: 'C.UTF-8' },
+    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
+  });
+  const page = await browser.newPage();
+  const problems = [];
+  const requests = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warn') {
+      problems.push(`${message.type()}: ${message.text()}`);
+    }
+  });
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  await page.setRequestInterception(true);
+  page.on('request', (request) => {
+    const url = request.url();
+    requests.push(url);
+    if (url.startsWith('file:') || url.startsWith('data:')) request.continue();
+    else request.abort();
+  });
+  await page.goto(pathToFileURL(PAGE).href);
+  await page.evaluate(() => window.gammastreu.ready.then(() => true));
+  const close = async () => {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return { browser, page, problems, requests, close };
+}
+
+// The desktop window's read-outs and bitmaps for the positions, under a German locale.
+function nativeReference(positions, cursorColumns = []) {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
+  execFileSync(NATIVE_REFERENCE,
+               [folder, ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
+               { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
+                 stdio: ['ignore', 'ignore', 'inherit'] });
+  const all = JSON.parse(fs.readFileSync(path.join(folder, 'readouts.json'), 'utf8'));
+  const byPosition = new Map();
+  for (const entry of all.positions) {
+    const views = {};
+    for (const view of VIEWS) {
+      views[view.id] = fs.readFileSync(path.join(folder, `${entry.stem}${view.name}.rgba`));
+    }
+    byPosition.set(entry.position, { texts: entry, views });
+  }
+  fs.rmSync(folder, { recursive: true, force: true });
+  return { byPosition, cursor: all.cursor };
+}
+
+const READ_OUTS = ['Edit1', 'Edit2', 'Edit11', 'Edit3', 'Edit4', 'Edit7', 'Edit8'];
+
+async function pagePositions(page) {
+  return page.evaluate(() => {
+    const s = window.gammastreu.sliders;
+    return [s.angle.position, s.energy.position, s.zoom.position];
+  });
+}
+
+async function pageReadOuts(page) {
+  return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), READ_OUTS);
+}
+
+// Every canvas pixel as RGBA bytes.
+async function canvasPixels(page, id) {
+  const base64 = await page.evaluate((canvasId) => {
+    // Read through an exact 1:1 copy made for reading, so the page's own canvas keeps its
+    // drawing-only settings and the browser has nothing to warn about.
+    const canvas = document.getElementById(canvasId);
+    const copy = new OffscreenCanvas(canvas.width, canvas.height).getContext('2d', { willReadFrequently: true });
+    copy.drawImage(canvas, 0, 0);
+    const data = copy.getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  }, id);
+  return Buffer.from(base64, 'base64');
+}
+
+function firstDifference(actual, expected, width) {
+  for (let i = 0; i < Math.max(actual.length, expected.length); ++i) {
+    if (actual[i] !== expected[i]) {
+      const pixel = Math.floor(i / 4);
+      return `first difference at (${pixel % width}, ${Math.floor(pixel / width)}): ` +
+             `page ${Array.from(actual.subarray(pixel * 4, pixel * 4 + 4))}, ` +
+             `desktop ${Array.from(expected.subarray(pixel * 4, pixel * 4 + 4))}`;
+    }
+  }
+  return null;
+}
+
+// The page's read-outs and its three canvases equal the desktop's at its current position.
+async function assertMatchesDesktop(page, reference, separator = ',') {
+  const position = await pagePositions(page);
+  const expected = reference.byPosition.get(position.join(','));
+  assert.ok(expected, `no desktop reference for ${position}`);
+  const texts = await pageReadOuts(page);
+  for (const id of READ_OUTS) {
+    assert.equal(texts[id], expected.texts[id].replaceAll(',', separator), `${id} at ${position}`);
+  }
+  for (const view of VIEWS) {
+    const width = await page.$eval(`#${view.id}`, (canvas) => canvas.width);
+    const pixels = await canvasPixels(page, view.id);
+    const difference = firstDifference(pixels, expected.views[view.id], width);
+    assert.equal(difference, null, `${view.id} at ${position}: ${difference}`);
+  }
+}
+
+module.exports = {
+  PAGE, VIEWS, READ_OUTS, openPage, nativeReference, pagePositions, pageReadOuts, canvasPixels,
+  firstDifference, assertMatchesDesktop,
+};
