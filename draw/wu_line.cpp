@@ -21,6 +21,15 @@ double Frac(double v) {
   return v - std::trunc(v);
 }
 
+// A rounded end column as an integer; one beyond the 32-bit range (or not finite) becomes
+// a column left of every bitmap, whose blends are dropped as they would be anyway.
+long long WholeColumn(double rounded) {
+  if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max())) {
+    return -1;
+  }
+  return static_cast<long long>(rounded);
+}
+
 // Floor results are 32-bit integers.
 int FloorInt(double v) {
   return static_cast<int>(std::floor(v));
@@ -75,11 +84,13 @@ class Blender {
   }
 
   // (x, y) in the major-axis frame; a steep line's frame has x and y exchanged.
-  void BlendPixel(double x, double y, double c) const {
+  // Every caller passes whole coordinates (rounded end columns, floors and the column
+  // counter), which rounding leaves as they are; so they come as integers here.
+  void BlendPixel(long long x, long long y, double c) const {
     // Weight 0 gives round(old × 1 + line × 0), the old colour itself: nothing to write.
     if (c == 0.0) return;
-    const double column = std::nearbyint(steep_ ? y : x);
-    const double row = std::nearbyint(steep_ ? x : y);
+    const long long column = steep_ ? y : x;
+    const long long row = steep_ ? x : y;
     // Beyond the 32-bit range there is no bitmap pixel, and the write would be dropped.
     if (!FitsInt(column) || !FitsInt(row)) return;
     const int px = static_cast<int>(column);
@@ -104,7 +115,7 @@ class Blender {
   }
 
  private:
-  static bool FitsInt(double v) {
+  static bool FitsInt(long long v) {
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
   }
 
@@ -145,9 +156,10 @@ void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, doub
   double yend = y0 + gradient * (xend - x0);
   double xgap = OneMinusFrac(x0 + 0.5);
   const double xpxl1 = xend;
+  const long long column1 = WholeColumn(xpxl1);
   const int ypxl1 = FloorInt(yend);
-  blender.BlendPixel(xpxl1, ypxl1, OneMinusFrac(yend) * xgap);
-  blender.BlendPixel(xpxl1, ypxl1 + 1, Frac(yend) * xgap);
+  blender.BlendPixel(column1, ypxl1, OneMinusFrac(yend) * xgap);
+  blender.BlendPixel(column1, ypxl1 + 1LL, Frac(yend) * xgap);
   double intery = yend + gradient;
 
   // Second end.
@@ -155,15 +167,16 @@ void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, doub
   yend = y1 + gradient * (xend - x1);
   xgap = Frac(x1 + 0.5);
   const double xpxl2 = xend;
+  const long long column2 = WholeColumn(xpxl2);
   const int ypxl2 = FloorInt(yend);
-  blender.BlendPixel(xpxl2, ypxl2, OneMinusFrac(yend) * xgap);
-  blender.BlendPixel(xpxl2, ypxl2 + 1, Frac(yend) * xgap);
+  blender.BlendPixel(column2, ypxl2, OneMinusFrac(yend) * xgap);
+  blender.BlendPixel(column2, ypxl2 + 1LL, Frac(yend) * xgap);
 
   // The columns between the ends.
   for (int x = static_cast<int>(xpxl1) + 1; x <= static_cast<int>(xpxl2) - 1; ++x) {
     const int y = FloorInt(intery);
     blender.BlendPixel(x, y, OneMinusFrac(intery));
-    blender.BlendPixel(x, y + 1, Frac(intery));
+    blender.BlendPixel(x, y + 1LL, Frac(intery));
     intery += gradient;
   }
 }

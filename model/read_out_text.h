@@ -17,18 +17,27 @@ class ReadOutText {
   ReadOutText() = default;
 
   std::string_view View() const { return {chars_, size_}; }
+  // Always terminated, for callers that hand the text on as a C string.
+  const char* c_str() const { return chars_; }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
 
-  void Clear() { size_ = 0; }
+  void Clear() {
+    size_ = 0;
+    chars_[0] = '\0';
+  }
   // Appends as much as fits; the read-outs never come near the capacity.
   void Append(std::string_view text) {
     const std::size_t count = std::min(text.size(), Capacity - size_);
     std::copy_n(text.data(), count, chars_ + size_);
     size_ += count;
+    chars_[size_] = '\0';
   }
   void Append(char c) {
-    if (size_ < Capacity) chars_[size_++] = c;
+    if (size_ < Capacity) {
+      chars_[size_++] = c;
+      chars_[size_] = '\0';
+    }
   }
 
   friend bool operator==(const ReadOutText& a, const ReadOutText& b) {
@@ -42,6 +51,6 @@ class ReadOutText {
   }
 
  private:
-  char chars_[Capacity] = {};
+  char chars_[Capacity + 1] = {};
   unsigned char size_ = 0;
 };
