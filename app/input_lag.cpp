@@ -35,6 +35,10 @@ void NoteInputEvent(std::uint64_t timestamp) {
   behind = delay - smallestDelay > LateAfterMs;
 }
 
+void EndInputEvent() {
+  behind = false;
+}
+
 bool BehindInput() {
   return behind;
 }

@@ -12,5 +12,8 @@
 // program or its tests) carries no timing and never counts as late.
 void NoteInputEvent(std::uint64_t timestamp);
 
-// True while the last noted input event was late by more than a frame.
+// After the event's handling: steps from other sources (a drag, a click) copy at once.
+void EndInputEvent();
+
+// True while the input event being handled was late by more than a frame.
 bool BehindInput();

@@ -39,9 +39,11 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
       break;
     default:
       event->ignore();
+      EndInputEvent();
       return;
   }
   event->accept();
+  EndInputEvent();
 }
 
 // A drag can carry the thumb several positions at once; the views follow the thumb
