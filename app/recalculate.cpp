@@ -2,6 +2,7 @@
 #include <QLocale>
 #include <QString>
 
+#include "app/accessibility.h"
 #include "app/unit1.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
@@ -62,6 +63,7 @@ void Recalculate() {
   // Onto the screen at once, the diagram first; only where the pictures changed.
   form.PaintBox1->RepaintChanged(*DiagramBitmap);
   form.PaintBox3->RepaintChanged(*SpectrumBitmap);
+  AnnounceRecalculated(form);
 }
 
 void DrawSetup() {
@@ -69,4 +71,5 @@ void DrawSetup() {
   TForm1& form = *Form1;
   DrawSetupView(*SetupBitmap, form.Image1->Picture(), form.ScrollBar1->Position());
   form.PaintBox2->RepaintChanged(*SetupBitmap);
+  AnnounceSetupDrawn(form);
 }

@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/accessibility.h"
 #include "app/window_style.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"
@@ -96,6 +97,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  InstallAccessibleInterfaces();
   Form1 = this;
   setWindowTitle(QStringLiteral("Gammastreu"));
   setFont(WindowFont(8));
@@ -123,6 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
+  DescribeForAccessibility(*this);
 }
 
 TForm1::~TForm1() {
