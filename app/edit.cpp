@@ -6,11 +6,24 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setAttribute(Qt::WA_NoMousePropagation);
   setTextMargins(2, 0, 0, 0);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!settingReadOut_) showsReadOut_ = false;
+  });
 }
 
 void TEdit::SetText(const QString& text) {
   setText(text);
   setCursorPosition(0);
+}
+
+void TEdit::ShowReadOut(std::string_view text) {
+  if (showsReadOut_ && shownReadOut_.View() == text) return;
+  settingReadOut_ = true;
+  SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  settingReadOut_ = false;
+  shownReadOut_.Clear();
+  shownReadOut_.Append(text);
+  showsReadOut_ = true;
 }
 
 void TEdit::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QLineEdit>
+#include <string_view>
+
+#include "model/read_out_text.h"
 
 class TEdit : public QLineEdit {
   Q_OBJECT
@@ -12,8 +15,18 @@ class TEdit : public QLineEdit {
   // Sets the text and shows it from its first character, also where it is wider than the
   // field.
   void SetText(const QString& text);
+  // The same for a read-out's UTF-8 text, but only when the field does not show exactly
+  // that text already: an unchanged read-out costs neither a conversion nor a repaint.
+  void ShowReadOut(std::string_view text);
   QString Text() const { return text(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The read-out last set through ShowReadOut, while the field still shows it; any other
+  // change of the text (typing, SetText, setText) forgets it.
+  ReadOutText shownReadOut_;
+  bool showsReadOut_ = false;
+  bool settingReadOut_ = false;
 };

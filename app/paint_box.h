@@ -2,6 +2,7 @@
 // always one offscreen bitmap copied 1:1.
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include "platform/bitmap.h"
@@ -15,8 +16,13 @@ class TPaintBox : public QWidget {
   explicit TPaintBox(QWidget* parent);
 
   // Copies picture 1:1 with its top-left corner at (x, y). Only valid inside the paint
-  // handler, which runs from the widget's paint event.
+  // handler, which runs from the widget's paint event; only the area that needs painting
+  // is copied.
   void Draw(int x, int y, const TBitmap& picture);
+
+  // Repaints at once the part of the box where bitmap, which the box shows at (0, 0), has
+  // changed since it was last shown, and clears that record.
+  void RepaintChanged(TBitmap& bitmap);
 
  signals:
   void Paint();
@@ -28,4 +34,9 @@ class TPaintBox : public QWidget {
 
  private:
   QPainter* painter_ = nullptr;
+  QRegion paintRegion_;
 };
+
+// The changed area of a bitmap as a region of bands a few rows high: few rectangles for the
+// screen copy, and little more than the changed pixels.
+QRegion ChangedRegion(const RowSpans& changed);

@@ -4,21 +4,25 @@
 
 #include "app/accessibility.h"
 #include "app/unit1.h"
-#include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
-#include "draw/spectrum_view.h"
+#include "draw/slider_step.h"
 #include "model/kinematics.h"
-#include "model/spectrum.h"
-#include "platform/canvas.h"
 
 std::unique_ptr<TBitmap> DiagramBitmap;
 std::unique_ptr<TBitmap> SpectrumBitmap;
 std::unique_ptr<TBitmap> SetupBitmap;
 ScatterState CurrentScatterState;
+ReadOutTexts CurrentReadOutTexts;
 
 namespace {
 std::uint64_t recalculateRuns = 0;
 std::uint64_t drawSetupRuns = 0;
+
+// Read once: asking the locale costs more than a slider step's arithmetic.
+const std::string& DecimalSeparator() {
+  static const std::string separator = QLocale::system().decimalPoint().toStdString();
+  return separator;
+}
 }  // namespace
 
 std::uint64_t RecalculateRunCount() {
@@ -29,7 +33,7 @@ std::uint64_t DrawSetupRunCount() {
 }
 
 std::string ReadOutDecimalSeparator() {
-  return QLocale::system().decimalPoint().toStdString();
+  return DecimalSeparator();
 }
 
 void Recalculate() {
@@ -38,31 +42,27 @@ void Recalculate() {
 
   const int zoom = form.ScrollBar3->Position();
 
-  // The kinematics and the seven read-out texts.
+  // The kinematics and the seven read-out texts; a read-out whose text stays the same is
+  // not set again.
   ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
-                    ReadOutDecimalSeparator(), CurrentScatterState, values, texts);
-  form.Edit1->SetText(QString::fromStdString(texts.Edit1));
-  form.Edit7->SetText(QString::fromStdString(texts.Edit7));
-  form.Edit8->SetText(QString::fromStdString(texts.Edit8));
-  form.Edit11->SetText(QString::fromStdString(texts.Edit11));
-  form.Edit3->SetText(QString::fromStdString(texts.Edit3));
-  form.Edit4->SetText(QString::fromStdString(texts.Edit4));
-  form.Edit2->SetText(QString::fromStdString(texts.Edit2));
+  ReadOutTexts& texts = CurrentReadOutTexts;
+  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(), DecimalSeparator(),
+                    CurrentScatterState, values, texts);
+  form.Edit1->ShowReadOut(texts.Edit1.View());
+  form.Edit7->ShowReadOut(texts.Edit7.View());
+  form.Edit8->ShowReadOut(texts.Edit8.View());
+  form.Edit11->ShowReadOut(texts.Edit11.View());
+  form.Edit3->ShowReadOut(texts.Edit3.View());
+  form.Edit4->ShowReadOut(texts.Edit4.View());
+  form.Edit2->ShowReadOut(texts.Edit2.View());
 
-  DrawMomentumDiagram(*DiagramBitmap, form.Image3->Picture(), CurrentScatterState, zoom);
+  // The momentum diagram, then the spectrum: a fresh background, the samples, the curve.
+  DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap, form.Image3->Picture(),
+                        *SpectrumBitmap, form.Image2->Picture());
 
-  // The spectrum: a fresh background, the samples, the curve.
-  SpectrumBitmap->Canvas().Draw(0, 0, form.Image2->Picture());
-  values.SpectrumPeak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                       values.PhotonEnergy, CurrentScatterState.SpectrumSamples);
-  DrawSpectrumCurve(SpectrumBitmap->Canvas(), CurrentScatterState.SpectrumSamples,
-                    values.SpectrumPeak);
-
-  // Onto the screen at once, the diagram first.
-  form.PaintBox1->repaint();
-  form.PaintBox3->repaint();
+  // Onto the screen at once, the diagram first; only where the pictures changed.
+  form.PaintBox1->RepaintChanged(*DiagramBitmap);
+  form.PaintBox3->RepaintChanged(*SpectrumBitmap);
   AnnounceRecalculated(form);
 }
 
@@ -70,6 +70,6 @@ void DrawSetup() {
   ++drawSetupRuns;
   TForm1& form = *Form1;
   DrawSetupView(*SetupBitmap, form.Image1->Picture(), form.ScrollBar1->Position());
-  form.PaintBox2->repaint();
+  form.PaintBox2->RepaintChanged(*SetupBitmap);
   AnnounceSetupDrawn(form);
 }

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "app/input_lag.h"
+
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {
   setFocusPolicy(Qt::StrongFocus);
@@ -13,6 +15,7 @@ TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
 // Qt's own key map differs (horizontal bars run the arrows the other way), so every key
 // this slider answers is handled here.
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
+  NoteInputEvent(event->timestamp());
   switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
@@ -36,9 +39,11 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
       break;
     default:
       event->ignore();
+      EndInputEvent();
       return;
   }
   event->accept();
+  EndInputEvent();
 }
 
 // A drag can carry the thumb several positions at once; the views follow the thumb

@@ -1,9 +1,14 @@
-// One slider step of drawing into the three bitmaps, against the floor it cannot beat:
-// copying the three background pictures into them.
+// One slider step of drawing into the three bitmaps, against the floor that a step which
+// redraws everything cannot beat: copying the three background pictures into them.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
+#include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "model/constants.h"
 #include "model/kinematics.h"
@@ -48,25 +53,60 @@ void BM_CopyBackgroundsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_CopyBackgroundsFloor);
 
+// One full slider step of the model and the three views, as Recalculate and DrawSetup run
+// it below the window.
+void SliderStep(Views& views, ScatterState& model, ReadOutTexts& texts, int angle) {
+  ScatterCallValues values;
+  ComputeKinematics(angle, 3000, ",", model, values, texts);
+  DrawRecalculatedViews(model, values, 20, views.diagram, views.diagramPicture, views.spectrum,
+                        views.spectrumPicture);
+  DrawSetupView(views.setup, views.setupPicture, angle);
+  benchmark::ClobberMemory();
+}
+
 void BM_SliderStep(benchmark::State& state) {
   Views views;
   ScatterState model;
-  ScatterCallValues values;
   ReadOutTexts texts;
   std::int64_t step = 0;
-  for (auto _ : state) {
-    const int angle = AngleAt(step++);
-    ComputeKinematics(angle, 3000, ",", model, values, texts);
-    DrawMomentumDiagram(views.diagram, views.diagramPicture, model, 20);
-    views.spectrum.Canvas().Draw(0, 0, views.spectrumPicture);
-    values.SpectrumPeak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                         values.PhotonEnergy, model.SpectrumSamples);
-    DrawSpectrumCurve(views.spectrum.Canvas(), model.SpectrumSamples, values.SpectrumPeak);
-    DrawSetupView(views.setup, views.setupPicture, angle);
-    benchmark::ClobberMemory();
-  }
+  for (auto _ : state) SliderStep(views, model, texts, AngleAt(step++));
 }
 BENCHMARK(BM_SliderStep);
+
+// The step and the floor side by side in one run, alternating, so that both see the same
+// machine: the counters give each one's median and the step's multiple of the floor.
+void BM_SliderStepAgainstFloor(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Views views;
+  Views floorViews;
+  ScatterState model;
+  ReadOutTexts texts;
+  std::vector<double> steps;
+  std::vector<double> floors;
+  std::int64_t step = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    SliderStep(views, model, texts, AngleAt(step++));
+    const auto middle = Clock::now();
+    floorViews.diagram.Canvas().Draw(0, 0, floorViews.diagramPicture);
+    floorViews.spectrum.Canvas().Draw(0, 0, floorViews.spectrumPicture);
+    floorViews.setup.Canvas().Draw(0, 0, floorViews.setupPicture);
+    benchmark::ClobberMemory();
+    const auto end = Clock::now();
+    steps.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
+    floors.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
+  }
+  auto median = [](std::vector<double>& values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+  };
+  const double stepMedian = median(steps);
+  const double floorMedian = median(floors);
+  state.counters["step_us"] = stepMedian;
+  state.counters["floor_us"] = floorMedian;
+  state.counters["step_per_floor"] = stepMedian / floorMedian;
+}
+BENCHMARK(BM_SliderStepAgainstFloor)->Unit(benchmark::kMicrosecond);
 
 // The parts of one step, to see where its time goes.
 void BM_StepKinematics(benchmark::State& state) {
@@ -118,7 +158,7 @@ void BM_StepSpectrumCurve(benchmark::State& state) {
   const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
                                      values.PhotonEnergy, model.SpectrumSamples);
   for (auto _ : state) {
-    views.spectrum.Canvas().Draw(0, 0, views.spectrumPicture);
+    views.spectrum.RestoreBackground(views.spectrumPicture);
     DrawSpectrumCurve(views.spectrum.Canvas(), model.SpectrumSamples, peak);
     benchmark::ClobberMemory();
   }

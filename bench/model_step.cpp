@@ -30,7 +30,7 @@ void KinematicsWithTexts(benchmark::State& run) {
   ReadOutTexts texts;
   for (auto _ : run) {
     ComputeKinematics(StartAngle, StartEnergy, ",", state, values, texts);
-    benchmark::DoNotOptimize(texts.Edit2.data());
+    benchmark::DoNotOptimize(texts.Edit2.View().data());
     benchmark::ClobberMemory();
   }
 }

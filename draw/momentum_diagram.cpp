@@ -86,7 +86,8 @@ void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const Scat
   const int electronTipY = AxisRow + M * g.Cy;
 
   TCanvas& canvas = diagram.Canvas();
-  canvas.Draw(0, 0, background);
+  // Only where the previous diagram touched it: the rest still shows the background.
+  diagram.RestoreBackground(background);
 
   // The axis stops at the disc's rim on both sides.
   canvas.Pen.Width = 1;

@@ -70,17 +70,26 @@ const std::vector<ArcOffset>& ArcOffsets() {
 
 }  // namespace
 
-std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry) {
+namespace {
+
+// Visits the arc's pixels in the order they are set, without building a list.
+template <typename Visit>
+void ForEachArcPoint(const SetupGeometry& geometry, Visit visit) {
   const std::vector<ArcOffset>& steps = ArcOffsets();
   const double magnitude = std::fabs(geometry.a);
   assert(magnitude < steps.back().g);
-  std::vector<TPoint> points;
-  points.reserve(steps.size());
   std::size_t k = 0;
   do {
-    points.push_back({Pivot + steps[k].dx, Pivot - geometry.f * steps[k].dy});
+    visit(TPoint{Pivot + steps[k].dx, Pivot - geometry.f * steps[k].dy});
     ++k;
   } while (magnitude >= steps[k].g);
+}
+
+}  // namespace
+
+std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry) {
+  std::vector<TPoint> points;
+  ForEachArcPoint(geometry, [&points](TPoint p) { points.push_back(p); });
   return points;
 }
 
@@ -90,7 +99,8 @@ void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition)
 
   canvas.Pen.Color = clBlack;
   canvas.Pen.Width = 2;
-  canvas.Draw(0, 0, background);
+  // Only where the previous view touched it: the rest still shows the background.
+  setup.RestoreBackground(background);
 
   // The spectrometer; its inside takes the brush, which is white on this canvas always.
   canvas.Ellipse(g.X - SpectrometerHalfBox, g.Y - SpectrometerHalfBox, g.X + SpectrometerHalfBox,
@@ -106,5 +116,5 @@ void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition)
   canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, SpectrometerLabel.Text);
 
   // Set last, so the arc lies over the arm, the label's box and the background alike.
-  for (const TPoint& p : SetupArcPoints(g)) canvas.SetPixel(p.X, p.Y, clGray);
+  ForEachArcPoint(g, [&canvas](TPoint p) { canvas.SetPixel(p.X, p.Y, clGray); });
 }

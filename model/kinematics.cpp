@@ -6,7 +6,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
-#include <string>
 
 #include "model/constants.h"
 #include "model/number_format.h"
@@ -16,12 +15,16 @@ namespace {
 constexpr std::string_view DegreeSuffix = " \u00B0";
 constexpr std::string_view MomentumSuffix = " Ns";
 
-std::string AngleText(long double scatterAngle, std::string_view decimalSeparator) {
-  return FormatGeneral((scatterAngle * 180.0L) / Pi, decimalSeparator) + std::string(DegreeSuffix);
+void AngleText(long double scatterAngle, std::string_view decimalSeparator, ReadOutText& out) {
+  out.Clear();
+  FormatGeneralInto((scatterAngle * 180.0L) / Pi, decimalSeparator, out);
+  out.Append(DegreeSuffix);
 }
 
-std::string MomentumText(long double momentum, std::string_view decimalSeparator) {
-  return FormatExponent4(momentum, decimalSeparator) + std::string(MomentumSuffix);
+void MomentumText(long double momentum, std::string_view decimalSeparator, ReadOutText& out) {
+  out.Clear();
+  FormatExponent4Into(momentum, decimalSeparator, out);
+  out.Append(MomentumSuffix);
 }
 
 }  // namespace
@@ -36,15 +39,16 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   const long double theta = state.ScatterAngle;
 
   // Both angle read-outs are computed on their own, as the window shows them in two places.
-  texts.Edit1 = AngleText(theta, decimalSeparator);
-  texts.Edit7 = AngleText(theta, decimalSeparator);
+  AngleText(theta, decimalSeparator, texts.Edit1);
+  AngleText(theta, decimalSeparator, texts.Edit7);
 
   state.RestEnergyPercent = 100;
   state.EnergyPercent = (static_cast<long double>(energyPosition) * 0.1L) / 5.11L;
 
   values.PhotonEnergy = static_cast<double>(energyPosition) * 100.0;  // exact
   const long double energy = values.PhotonEnergy;
-  texts.Edit8 = FormatGeneral(energy / 1000.0L, decimalSeparator);
+  texts.Edit8.Clear();
+  FormatGeneralInto(energy / 1000.0L, decimalSeparator, texts.Edit8);
 
   values.PrimaryWavelength = static_cast<double>(PlanckTimesLightPm / (ElementaryCharge * energy));
   values.ScatteredWavelength =
@@ -52,22 +56,23 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
                           static_cast<long double>(values.PrimaryWavelength));
 
   const long double p0 = (ElementaryCharge * energy) / SpeedOfLight;
-  texts.Edit11 = MomentumText(p0, decimalSeparator);
+  MomentumText(p0, decimalSeparator, texts.Edit11);
 
   const long double p1 =
       PlanckConstant / (1e-12L * static_cast<long double>(values.ScatteredWavelength));
-  texts.Edit3 = MomentumText(p1, decimalSeparator);
+  MomentumText(p1, decimalSeparator, texts.Edit3);
 
   // At angle 0 the difference of nearly equal squares can come out slightly negative.
   const long double pe = sqrtl(fabsl(((p0 * p0) + (p1 * p1)) - (cosl(theta) * ((2.0L * p0) * p1))));
-  texts.Edit4 = MomentumText(pe, decimalSeparator);
+  MomentumText(pe, decimalSeparator, texts.Edit4);
 
   // AngleGuard keeps the divisor away from zero when pe is 0 at angle 0; k is then tiny and
   // the electron angle a right angle.
   const long double k = (((p0 * p0) + (pe * pe)) - (p1 * p1)) / ((2.0L * p0) * (pe + AngleGuard));
   state.ElectronAngle = atan2l(sqrtl(1.0L - (k * k)), k);
-  texts.Edit2 = FormatFixed2((state.ElectronAngle * 180.0L) / Pi, decimalSeparator) +
-                std::string(DegreeSuffix);
+  texts.Edit2.Clear();
+  FormatFixed2Into((state.ElectronAngle * 180.0L) / Pi, decimalSeparator, texts.Edit2);
+  texts.Edit2.Append(DegreeSuffix);
 
   state.SourceMomentum = p0 * MomentumDrawScale;
   state.PhotonMomentum = p1 * MomentumDrawScale;

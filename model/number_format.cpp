@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,11 +26,15 @@ namespace {
 
 constexpr int ExpansionDigits = 18;
 
-// value = 0 or sign * d1.d2d3... * 10^exponent, digits without leading zero.
+// value = 0 or sign * d1.d2d3... * 10^exponent, digits without leading zero. The digits
+// live in fixed storage: a read-out is formatted on every slider step.
 struct DecimalDigits {
   bool negative = false;
-  std::string digits;  // empty for zero
+  char digits[ExpansionDigits] = {};
+  int count = 0;  // 0 for zero
   int exponent = 0;
+
+  std::string_view View() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
 DecimalDigits Expand(long double value) {
@@ -43,8 +48,9 @@ DecimalDigits Expand(long double value) {
                                    static_cast<long double>(std::fabs(value)));
   assert(length > 0 && length < static_cast<int>(sizeof buffer));
   (void)length;
-  result.digits.push_back(buffer[0]);
-  result.digits.append(buffer + 2, ExpansionDigits - 1);
+  result.digits[0] = buffer[0];
+  std::copy_n(buffer + 2, ExpansionDigits - 1, result.digits + 1);
+  result.count = ExpansionDigits;
   result.exponent = std::atoi(buffer + 2 + (ExpansionDigits - 1) + 1);
   return result;
 }
@@ -53,24 +59,27 @@ DecimalDigits Expand(long double value) {
 // lies before the first digit), rounding half away from zero. The result has exactly
 // `keep` digits, or is zero.
 DecimalDigits RoundToDigits(DecimalDigits number, int keep) {
-  if (number.digits.empty()) return number;
+  assert(keep <= ExpansionDigits);
+  if (number.count == 0) return number;
   if (keep <= 0) {
     // Only a rounding position directly before the first digit can round up.
     if (keep == 0 && number.digits[0] >= '5') {
-      number.digits = "1";
+      number.digits[0] = '1';
+      number.count = 1;
       number.exponent += 1;
     } else {
-      number.digits.clear();
+      number.count = 0;
       number.exponent = 0;
     }
     return number;
   }
-  if (keep >= static_cast<int>(number.digits.size())) {
-    number.digits.append(keep - number.digits.size(), '0');
+  if (keep >= number.count) {
+    std::fill(number.digits + number.count, number.digits + keep, '0');
+    number.count = keep;
     return number;
   }
   const bool roundUp = number.digits[keep] >= '5';
-  number.digits.resize(keep);
+  number.count = keep;
   if (roundUp) {
     int position = keep - 1;
     while (position >= 0 && number.digits[position] == '9') {
@@ -81,8 +90,8 @@ DecimalDigits RoundToDigits(DecimalDigits number, int keep) {
       ++number.digits[position];
     } else {
       // 9.99... carried into a new leading digit: one more power of ten, same digit count.
-      number.digits.insert(number.digits.begin(), '1');
-      number.digits.pop_back();
+      std::copy_backward(number.digits, number.digits + keep - 1, number.digits + keep);
+      number.digits[0] = '1';
       number.exponent += 1;
     }
   }
@@ -90,66 +99,83 @@ DecimalDigits RoundToDigits(DecimalDigits number, int keep) {
 }
 
 bool IsZero(const DecimalDigits& number) {
-  return number.digits.empty();
+  return number.count == 0;
 }
 
 // Digit at power-of-ten position `power` (0 = units), '0' outside the kept digits.
 char DigitAt(const DecimalDigits& number, int power) {
   const int index = number.exponent - power;
-  if (index < 0 || index >= static_cast<int>(number.digits.size())) return '0';
+  if (index < 0 || index >= number.count) return '0';
   return number.digits[index];
 }
 
-std::string ExponentText(int exponent) {
-  std::string text(1, exponent < 0 ? '-' : '+');
-  text += std::to_string(std::abs(exponent));
-  return text;
+void AppendExponent(int exponent, ReadOutText& out) {
+  out.Append(exponent < 0 ? '-' : '+');
+  char buffer[16];
+  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, std::abs(exponent));
+  assert(error == std::errc());
+  (void)error;
+  out.Append(std::string_view(buffer, static_cast<std::size_t>(end - buffer)));
 }
 
-std::string Sign(const DecimalDigits& number) {
-  return number.negative && !IsZero(number) ? "-" : "";
+void AppendSign(const DecimalDigits& number, ReadOutText& out) {
+  if (number.negative && !IsZero(number)) out.Append('-');
+}
+
+std::string ToString(const ReadOutText& text) {
+  return std::string(text.View());
 }
 
 }  // namespace
 
-std::string FormatGeneral(long double value, std::string_view decimalSeparator) {
+void FormatGeneralInto(long double value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Significant = 15;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
-  if (IsZero(number)) return "0";
-  std::string significant = number.digits;
-  while (significant.size() > 1 && significant.back() == '0') significant.pop_back();
-  std::string text = Sign(number);
+  if (IsZero(number)) {
+    out.Append('0');
+    return;
+  }
+  std::string_view significant = number.View();
+  while (significant.size() > 1 && significant.back() == '0') significant.remove_suffix(1);
+  AppendSign(number, out);
   if (number.exponent < -5 || number.exponent >= Significant) {
-    text += significant[0];
+    out.Append(significant[0]);
     if (significant.size() > 1) {
-      text += decimalSeparator;
-      text.append(significant, 1);
+      out.Append(decimalSeparator);
+      out.Append(significant.substr(1));
     }
-    return text + "E" + ExponentText(number.exponent);
+    out.Append('E');
+    AppendExponent(number.exponent, out);
+    return;
   }
   const int lastPower = number.exponent - static_cast<int>(significant.size()) + 1;
   for (int power = std::max(number.exponent, 0); power >= 0; --power) {
-    text += DigitAt(number, power);
+    out.Append(DigitAt(number, power));
   }
   if (lastPower < 0) {
-    text += decimalSeparator;
-    for (int power = -1; power >= lastPower; --power) text += DigitAt(number, power);
+    out.Append(decimalSeparator);
+    for (int power = -1; power >= lastPower; --power) out.Append(DigitAt(number, power));
   }
-  return text;
 }
 
-std::string FormatExponent4(long double value, std::string_view decimalSeparator) {
+void FormatExponent4Into(long double value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Significant = 4;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
-  std::string text = Sign(number);
-  if (IsZero(number)) return text + "0" + std::string(decimalSeparator) + "000E+0";
-  text += number.digits[0];
-  text += decimalSeparator;
-  text.append(number.digits, 1);
-  return text + "E" + ExponentText(number.exponent);
+  AppendSign(number, out);
+  if (IsZero(number)) {
+    out.Append('0');
+    out.Append(decimalSeparator);
+    out.Append("000E+0");
+    return;
+  }
+  out.Append(number.digits[0]);
+  out.Append(decimalSeparator);
+  out.Append(number.View().substr(1));
+  out.Append('E');
+  AppendExponent(number.exponent, out);
 }
 
-std::string FormatFixed2(long double value, std::string_view decimalSeparator) {
+void FormatFixed2Into(long double value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Decimals = 2;
   constexpr int MaxSignificant = 5;
   const DecimalDigits expanded = Expand(value);
@@ -157,11 +183,28 @@ std::string FormatFixed2(long double value, std::string_view decimalSeparator) {
   const int keep =
       IsZero(expanded) ? 0 : std::min(expanded.exponent + 1 + Decimals, MaxSignificant);
   const DecimalDigits number = RoundToDigits(expanded, keep);
-  std::string text = Sign(number);
+  AppendSign(number, out);
   for (int power = IsZero(number) ? 0 : std::max(number.exponent, 0); power >= 0; --power) {
-    text += DigitAt(number, power);
+    out.Append(DigitAt(number, power));
   }
-  text += decimalSeparator;
-  for (int power = -1; power >= -Decimals; --power) text += DigitAt(number, power);
-  return text;
+  out.Append(decimalSeparator);
+  for (int power = -1; power >= -Decimals; --power) out.Append(DigitAt(number, power));
+}
+
+std::string FormatGeneral(long double value, std::string_view decimalSeparator) {
+  ReadOutText text;
+  FormatGeneralInto(value, decimalSeparator, text);
+  return ToString(text);
+}
+
+std::string FormatExponent4(long double value, std::string_view decimalSeparator) {
+  ReadOutText text;
+  FormatExponent4Into(value, decimalSeparator, text);
+  return ToString(text);
+}
+
+std::string FormatFixed2(long double value, std::string_view decimalSeparator) {
+  ReadOutText text;
+  FormatFixed2Into(value, decimalSeparator, text);
+  return ToString(text);
 }

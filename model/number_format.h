@@ -1,16 +1,24 @@
 // The three read-out number formats. Digits come from the value's decimal expansion to 18
 // significant digits, rounded half away from zero at the last kept digit.
+//
+// The *Into forms append to fixed storage and never allocate; the std::string forms are
+// thin wrappers over them for callers outside the slider step.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "model/read_out_text.h"
+
 // 15 significant digits, trailing zeros dropped, separator only before remaining fraction
 // digits; zero reads "0".
+void FormatGeneralInto(long double value, std::string_view decimalSeparator, ReadOutText& out);
 std::string FormatGeneral(long double value, std::string_view decimalSeparator);
 
 // 4 significant digits as "1,603E-22"; zero reads "0,000E+0".
+void FormatExponent4Into(long double value, std::string_view decimalSeparator, ReadOutText& out);
 std::string FormatExponent4(long double value, std::string_view decimalSeparator);
 
 // 2 decimals as "53,50" (integer part "0" below 1).
+void FormatFixed2Into(long double value, std::string_view decimalSeparator, ReadOutText& out);
 std::string FormatFixed2(long double value, std::string_view decimalSeparator);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "model/read_out_text.h"
 
 #include "model/spectrum.h"
 
@@ -27,13 +28,13 @@ struct ScatterCallValues {
   double SpectrumPeak = 0;         // largest sample intensity
 };
 
-// The seven read-out texts (UTF-8), named after their fields.
+// The seven read-out texts (UTF-8), named after their fields, in fixed storage.
 struct ReadOutTexts {
-  std::string Edit1;   // photon scattering angle, "50 °"
-  std::string Edit7;   // the same, below the angle slider
-  std::string Edit8;   // photon energy in keV, "300"
-  std::string Edit11;  // momentum of the source photon, "1,603E-22 Ns"
-  std::string Edit3;   // momentum of the scattered photon
-  std::string Edit4;   // momentum of the recoil electron
-  std::string Edit2;   // electron scattering angle, "53,50 °"
+  ReadOutText Edit1;   // photon scattering angle, "50 °"
+  ReadOutText Edit7;   // the same, below the angle slider
+  ReadOutText Edit8;   // photon energy in keV, "300"
+  ReadOutText Edit11;  // momentum of the source photon, "1,603E-22 Ns"
+  ReadOutText Edit3;   // momentum of the scattered photon
+  ReadOutText Edit4;   // momentum of the recoil electron
+  ReadOutText Edit2;   // electron scattering angle, "53,50 °"
 };

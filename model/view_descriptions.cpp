@@ -96,19 +96,25 @@ std::string DescribeMomentumDiagram(const ScatterState& state, const ReadOutText
   const bool mirrored = state.MirrorSign < 0;
   const char* photonSide = mirrored ? "unten" : "oben";
   const char* electronSide = mirrored ? "oben" : "unten";
+  // The read-outs live in fixed storage; the sentence is built as a string.
+  const std::string sourceMomentum(texts.Edit11.View());
+  const std::string photonMomentum(texts.Edit3.View());
+  const std::string electronMomentum(texts.Edit4.View());
+  const std::string photonAngle(texts.Edit1.View());
+  const std::string electronAngle(texts.Edit2.View());
 
-  std::string text = "Impulsdiagramm: Das Quellphoton hat den Impuls " + texts.Edit11 +
+  std::string text = "Impulsdiagramm: Das Quellphoton hat den Impuls " + sourceMomentum +
                      ", sein Pfeil zeigt nach rechts. ";
   if (state.ScatterAngle == 0) {
-    text += "Das gestreute Photon hat den Impuls " + texts.Edit3 +
+    text += "Das gestreute Photon hat den Impuls " + photonMomentum +
             " und fliegt ungestreut geradeaus weiter. Das Elektron erh\u00E4lt praktisch keinen "
             "Impuls (" +
-            texts.Edit4 + ").";
+            electronMomentum + ").";
   } else {
-    text += "Das gestreute Photon hat den Impuls " + texts.Edit3 + ", um " + texts.Edit1 +
+    text += "Das gestreute Photon hat den Impuls " + photonMomentum + ", um " + photonAngle +
             " gegen die Einfallsrichtung nach " + photonSide +
-            " gedreht. Das Elektron hat den Impuls " + texts.Edit4 + " und fliegt unter " +
-            texts.Edit2 + " gegen die Einfallsrichtung nach " + electronSide +
+            " gedreht. Das Elektron hat den Impuls " + electronMomentum + " und fliegt unter " +
+            electronAngle + " gegen die Einfallsrichtung nach " + electronSide +
             ". Die Pfeile des gestreuten Photons und des Elektrons ergeben zusammen den Pfeil des "
             "Quellphotons.";
   }

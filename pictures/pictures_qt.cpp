@@ -11,9 +11,10 @@ TBitmap BitmapFromImage(const QImage& image) {
   TBitmap bitmap;
   bitmap.SetWidth(rgb.width());
   bitmap.SetHeight(rgb.height());
+  std::uint32_t* pixels = bitmap.Bits();
   for (int y = 0; y < rgb.height(); ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
-    std::copy_n(row, rgb.width(), bitmap.ScanLine(y));
+    std::copy_n(row, rgb.width(), pixels + static_cast<std::ptrdiff_t>(y) * rgb.width());
   }
   return bitmap;
 }

@@ -21,6 +21,11 @@ TBitmap::TBitmap(TBitmap&& other) noexcept
   canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
   other.width_ = other.height_ = 0;
   other.pixels_.clear();
+  drawn_.Resize(height_);
+  changed_.Resize(height_);
+  MarkAll();
+  other.drawn_.Resize(0);
+  other.changed_.Resize(0);
 }
 
 TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
@@ -34,6 +39,12 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
     other.width_ = other.height_ = 0;
     other.pixels_.clear();
+    drawn_.Resize(height_);
+    changed_.Resize(height_);
+    MarkAll();
+    background_ = nullptr;
+    other.drawn_.Resize(0);
+    other.changed_.Resize(0);
   }
   return *this;
 }
@@ -59,4 +70,52 @@ void TBitmap::Resize(int width, int height) {
   pixels_ = std::move(resized);
   width_ = width;
   height_ = height;
+  drawn_.Resize(height);
+  changed_.Resize(height);
+  MarkAll();
+}
+
+void TBitmap::MarkAll() {
+  for (int y = 0; y < height_; ++y) {
+    drawn_.Add(y, 0, width_);
+    changed_.Add(y, 0, width_);
+  }
+  ++version_;
+}
+
+void TBitmap::RestoreBackground(const TBitmap& picture) {
+  assert(&picture != this);
+  if (background_ != &picture || backgroundVersion_ != picture.Version()) {
+    // A picture not restored from before: nothing is known about where the bitmap differs.
+    MarkAll();
+    background_ = &picture;
+    backgroundVersion_ = picture.Version();
+  }
+  const int pictureWidth = std::min(picture.Width(), width_);
+  const int pictureHeight = std::min(picture.Height(), height_);
+  const int endRow = drawn_.EndRow();
+  for (int y = drawn_.FirstRow(); y < endRow; ++y) {
+    if (drawn_.RowEmpty(y)) continue;
+    const int left = drawn_.Left(y);
+    const int right = drawn_.Right(y);
+    if (y >= pictureHeight) continue;
+    const int copyRight = std::min(right, pictureWidth);
+    if (left < copyRight) {
+      std::copy(picture.Row(y) + left, picture.Row(y) + copyRight, MutableRow(y) + left);
+      changed_.Add(y, left, copyRight);
+    }
+  }
+  // What lies outside the picture stays drawn; everything else is background again.
+  drawn_.Clear();
+  if (pictureWidth < width_ || pictureHeight < height_) {
+    // Rebuilt from the changed record would be wrong; keep the outside parts conservatively.
+    for (int y = 0; y < height_; ++y) {
+      if (y >= pictureHeight) {
+        drawn_.Add(y, 0, width_);
+      } else if (pictureWidth < width_) {
+        drawn_.Add(y, pictureWidth, width_);
+      }
+    }
+  }
+  ++version_;
 }

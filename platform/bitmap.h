@@ -1,12 +1,20 @@
 // An offscreen bitmap: 8-bit red, green and blue per pixel, stored as 0xFFRRGGBB words in
 // rows (QImage::Format_RGB32 layout), with one canvas for its whole life.
+//
+// The bitmap keeps two records of where it was written, so that a slider step touches only
+// what it must: the drawn area (every pixel that may differ from the background picture it
+// was last restored from) and the changed area (every pixel that may differ from what the
+// screen shows). The canvas operations record their writes; anyone who writes through
+// Bits() or ScanLine() makes the whole bitmap count as drawn and changed.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/row_spans.h"
 
 class TCanvas;
 
@@ -29,19 +37,55 @@ class TBitmap {
   const TCanvas& Canvas() const { return *canvas_; }
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  // Row-major pixel words, Width() per row.
-  std::uint32_t* Bits() { return pixels_.data(); }
+  // Row-major pixel words, Width() per row. Writing access marks the whole bitmap.
+  std::uint32_t* Bits() {
+    MarkAll();
+    return pixels_.data();
+  }
   const std::uint32_t* Bits() const { return pixels_.data(); }
-  std::uint32_t* ScanLine(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  const std::uint32_t* ScanLine(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  std::uint32_t* ScanLine(int y) {
+    MarkAll();
+    return MutableRow(y);
+  }
+  const std::uint32_t* ScanLine(int y) const { return Row(y); }
+
+  // Row y for writing columns [left, right), which lie inside the bitmap; records them.
+  // For the canvas operations.
+  std::uint32_t* WriteRow(int y, int left, int right) {
+    drawn_.Add(y, left, right);
+    changed_.Add(y, left, right);
+    ++version_;
+    return MutableRow(y);
   }
 
+  // Copies the background picture back wherever the drawing since the last restore touched
+  // it, so that the bitmap equals a fresh copy of the picture at (0, 0) with the rest kept.
+  // Pixels outside the picture keep what was drawn there, as a full copy would keep them.
+  void RestoreBackground(const TBitmap& picture);
+
+  const RowSpans& DrawnArea() const { return drawn_; }
+  const RowSpans& ChangedArea() const { return changed_; }
+  // After the changed area has been put on the screen.
+  void ClearChangedArea() { changed_.Clear(); }
+  // Counts every write; a background picture restored from must not change in between.
+  std::uint64_t Version() const { return version_; }
+
  private:
+  const std::uint32_t* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * width_;
+  }
+  std::uint32_t* MutableRow(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   void Resize(int width, int height);
+  void MarkAll();
 
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
+  RowSpans drawn_;
+  RowSpans changed_;
+  std::uint64_t version_ = 0;
+  // The picture of the last restore and its version then: another picture needs a full copy.
+  const TBitmap* background_ = nullptr;
+  std::uint64_t backgroundVersion_ = 0;
 };

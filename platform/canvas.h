@@ -2,7 +2,11 @@
 // calls, as the views rely on.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/colors.h"
@@ -65,19 +69,19 @@ class TCanvas {
 
   // UTF-8 text, glyphs in the font colour on an opaque box in the brush colour, top-left
   // corner at (x, y).
-  void TextOut(int x, int y, const std::string& text);
+  void TextOut(int x, int y, std::string_view text);
   // Size of the box TextOut paints for text in the current font.
-  TPoint TextExtent(const std::string& text) const;
+  TPoint TextExtent(std::string_view text) const;
 
   // Exact colour; outside the bitmap a read gives 0xFFFFFFFF and a write does nothing.
   // Inline: the anti-aliased line reads and writes every pixel it blends through these.
   TColor Pixel(int x, int y) const {
     // Outside the bitmap a read gives all bits set, as the anti-aliased line relies on.
     if (!bitmap_.Contains(x, y)) return 0xFFFFFFFFu;
-    return ColorFromPixel(bitmap_.ScanLine(y)[x]);
+    return ColorFromPixel(std::as_const(bitmap_).ScanLine(y)[x]);
   }
   void SetPixel(int x, int y, TColor color) {
-    if (bitmap_.Contains(x, y)) bitmap_.ScanLine(y)[x] = PixelFromColor(color);
+    if (bitmap_.Contains(x, y)) bitmap_.WriteRow(y, x, x + 1)[x] = PixelFromColor(color);
   }
 
   TBitmap& Bitmap() { return bitmap_; }
@@ -86,4 +90,9 @@ class TCanvas {
  private:
   TBitmap& bitmap_;
   TPoint penPos_;
+  // The flood fill's visited marks (a pixel is visited when its mark equals the stamp of
+  // the fill under way) and its stack of seeds, kept so that a fill allocates nothing.
+  std::vector<std::uint8_t> fillMarks_;
+  std::uint8_t fillStamp_ = 0;
+  std::vector<std::pair<int, int>> fillSeeds_;
 };

@@ -71,7 +71,8 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const long long firstColumn = std::max<long long>(left, 0);
   const long long lastColumn = std::min<long long>(left + width, bitmap_.Width());
   for (long long row = firstRow; row < lastRow; ++row) {
-    std::uint32_t* line = bitmap_.ScanLine(static_cast<int>(row));
+    std::uint32_t* line = bitmap_.WriteRow(static_cast<int>(row), static_cast<int>(firstColumn),
+                                           static_cast<int>(lastColumn));
     for (long long column = firstColumn; column < lastColumn; ++column) {
       const long long x = column - left;
       const long long y = row - top;

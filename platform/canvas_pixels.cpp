@@ -14,6 +14,9 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
   if (left >= right || top >= bottom) return;
   for (long long row = top; row < bottom; ++row) {
     const std::uint32_t* source = picture.ScanLine(static_cast<int>(row - y)) + (left - x);
-    std::copy_n(source, right - left, bitmap_.ScanLine(static_cast<int>(row)) + left);
+    std::copy_n(
+        source, right - left,
+        bitmap_.WriteRow(static_cast<int>(row), static_cast<int>(left), static_cast<int>(right)) +
+            left);
   }
 }

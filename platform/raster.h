@@ -10,7 +10,7 @@
 namespace raster {
 
 inline void PutPixel(TBitmap& bitmap, int x, int y, std::uint32_t word) {
-  if (bitmap.Contains(x, y)) bitmap.ScanLine(y)[x] = word;
+  if (bitmap.Contains(x, y)) bitmap.WriteRow(y, x, x + 1)[x] = word;
 }
 
 // Writes columns x0..x1 (both included) of row y, clipped to the bitmap.
@@ -19,7 +19,8 @@ inline void PutRun(TBitmap& bitmap, int x0, int x1, int y, std::uint32_t word) {
   const int from = std::max(x0, 0);
   const int to = std::min(x1, bitmap.Width() - 1);
   if (from > to) return;
-  std::fill(bitmap.ScanLine(y) + from, bitmap.ScanLine(y) + to + 1, word);
+  std::uint32_t* row = bitmap.WriteRow(y, from, to + 1);
+  std::fill(row + from, row + to + 1, word);
 }
 
 // A square nib of width pixels whose top-left cell lies width / 2 up and left of (x, y),
@@ -36,8 +37,9 @@ inline void PutNib(TBitmap& bitmap, int x, int y, int width, std::uint32_t word)
     const long long from = std::max<long long>(left, 0);
     const long long to = std::min<long long>(left + width - 1, bitmap.Width() - 1);
     if (from > to) continue;
-    std::fill(bitmap.ScanLine(static_cast<int>(row)) + from,
-              bitmap.ScanLine(static_cast<int>(row)) + to + 1, word);
+    std::uint32_t* line =
+        bitmap.WriteRow(static_cast<int>(row), static_cast<int>(from), static_cast<int>(to) + 1);
+    std::fill(line + from, line + to + 1, word);
   }
 }
 

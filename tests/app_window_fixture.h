@@ -37,8 +37,10 @@ inline ReadOuts ModelReadOuts(int anglePosition, int energyPosition,
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(anglePosition, energyPosition, separator, state, values, texts);
-  return {texts.Edit1, texts.Edit7, texts.Edit8, texts.Edit11,
-          texts.Edit3, texts.Edit4, texts.Edit2};
+  return {std::string(texts.Edit1.View()), std::string(texts.Edit7.View()),
+          std::string(texts.Edit8.View()), std::string(texts.Edit11.View()),
+          std::string(texts.Edit3.View()), std::string(texts.Edit4.View()),
+          std::string(texts.Edit2.View())};
 }
 
 inline TBitmap FreshBitmap(int width, int height) {

@@ -108,14 +108,14 @@ TEST(KinematicsSweep, EveryPositionGivesFiniteValuesAndWellFormedTexts) {
         ASSERT_GT(state.ElectronAngle, 0.0L) << where();
         ASSERT_LE(state.ElectronAngle, Pi / 2) << where();
       }
-      ASSERT_TRUE(IsWholeAngle(texts.Edit1)) << where() << ": " << texts.Edit1;
+      ASSERT_TRUE(IsWholeAngle(texts.Edit1.View())) << where() << ": " << texts.Edit1;
       ASSERT_EQ(texts.Edit7, texts.Edit1) << where();
-      ASSERT_TRUE(IsEnergy(texts.Edit8)) << where() << ": " << texts.Edit8;
-      ASSERT_TRUE(IsMomentum(texts.Edit11)) << where() << ": " << texts.Edit11;
-      ASSERT_TRUE(IsMomentum(texts.Edit3)) << where() << ": " << texts.Edit3;
-      ASSERT_TRUE(IsMomentum(texts.Edit4)) << where() << ": " << texts.Edit4;
-      ASSERT_TRUE(IsElectronAngle(texts.Edit2)) << where() << ": " << texts.Edit2;
-      const double electronAngle = ElectronAngleReadOut(texts.Edit2);
+      ASSERT_TRUE(IsEnergy(texts.Edit8.View())) << where() << ": " << texts.Edit8;
+      ASSERT_TRUE(IsMomentum(texts.Edit11.View())) << where() << ": " << texts.Edit11;
+      ASSERT_TRUE(IsMomentum(texts.Edit3.View())) << where() << ": " << texts.Edit3;
+      ASSERT_TRUE(IsMomentum(texts.Edit4.View())) << where() << ": " << texts.Edit4;
+      ASSERT_TRUE(IsElectronAngle(texts.Edit2.View())) << where() << ": " << texts.Edit2;
+      const double electronAngle = ElectronAngleReadOut(std::string(texts.Edit2.View()));
       ASSERT_GE(electronAngle, 0.0) << where() << ": " << texts.Edit2;
       ASSERT_LE(electronAngle, 90.0) << where() << ": " << texts.Edit2;
     }

@@ -1,0 +1,16 @@
+#include "draw/slider_step.h"
+
+#include "draw/momentum_diagram.h"
+#include "draw/spectrum_view.h"
+#include "model/spectrum.h"
+
+void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
+                           TBitmap& diagram, const TBitmap& diagramPicture, TBitmap& spectrum,
+                           const TBitmap& spectrumPicture) {
+  DrawMomentumDiagram(diagram, diagramPicture, state, zoom);
+
+  spectrum.RestoreBackground(spectrumPicture);
+  values.SpectrumPeak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
+                                       values.PhotonEnergy, state.SpectrumSamples);
+  DrawSpectrumCurve(spectrum.Canvas(), state.SpectrumSamples, values.SpectrumPeak);
+}

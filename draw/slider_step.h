@@ -1,0 +1,14 @@
+// Recalculate's drawing below the window, after the kinematics: the momentum diagram, then
+// the spectrum (its background back, the samples, the curve). Together with
+// ComputeKinematics this is the whole slider step of the model and the views; in steady
+// state neither allocates.
+#pragma once
+
+#include "model/scatter_state.h"
+#include "platform/bitmap.h"
+
+// state and values: as ComputeKinematics left them; the spectrum samples and the peak are
+// filled here. zoom: 5..150.
+void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
+                           TBitmap& diagram, const TBitmap& diagramPicture, TBitmap& spectrum,
+                           const TBitmap& spectrumPicture);

@@ -1,0 +1,96 @@
+// One slider step of the model, the read-out texts and the three views allocates nothing
+// on the heap once its buffers have grown: counted by this program's own allocation
+// functions around the step, over steps of every slider.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "draw/setup_view.h"
+#include "draw/slider_step.h"
+#include "model/constants.h"
+#include "model/kinematics.h"
+#include "model/number_format.h"
+#include "pictures/pictures.h"
+#include "platform/canvas.h"
+#include "tests/support/allocation_counter.h"
+
+namespace {
+
+struct Positions {
+  int angle, energy, zoom;
+};
+
+// Single steps, jumps and both ends of every slider, and the three together.
+std::vector<Positions> Walk() {
+  std::vector<Positions> walk;
+  for (int angle = AnglePositionMin; angle <= AnglePositionMax; angle += 7) {
+    walk.push_back({angle, 3000, 20});
+  }
+  for (int energy = EnergyPositionMin; energy <= EnergyPositionMax; energy += 331) {
+    walk.push_back({-50, energy, 20});
+  }
+  for (int zoom = ZoomPositionMin; zoom <= ZoomPositionMax; zoom += 9) {
+    walk.push_back({50, 8000, zoom});
+  }
+  walk.push_back({AnglePositionMax, EnergyPositionMin, ZoomPositionMax});
+  walk.push_back({0, EnergyPositionMax, ZoomPositionMin});
+  walk.push_back({-1, 5110, 150});
+  walk.push_back({1, 551, 5});
+  return walk;
+}
+
+TBitmap ViewBitmap(int width, int height, const TBitmap& picture) {
+  TBitmap bitmap;
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  bitmap.Canvas().Draw(0, 0, picture);
+  return bitmap;
+}
+
+TEST(CoreStep, AllocatesNothingInSteadyState) {
+  const TBitmap diagramPicture = LoadPictureBitmap(DiagramPicturePath);
+  const TBitmap spectrumPicture = LoadPictureBitmap(SpectrumPicturePath);
+  const TBitmap setupPicture = LoadPictureBitmap(SetupPicturePath);
+  TBitmap diagram = ViewBitmap(480, 340, diagramPicture);
+  TBitmap spectrum = ViewBitmap(735, 241, spectrumPicture);
+  TBitmap setup = ViewBitmap(420, 419, setupPicture);
+  ScatterState state;
+  ReadOutTexts texts;
+  const std::vector<Positions> walk = Walk();
+
+  auto step = [&](const Positions& p) {
+    ScatterCallValues values;
+    ComputeKinematics(p.angle, p.energy, ",", state, values, texts);
+    DrawRecalculatedViews(state, values, p.zoom, diagram, diagramPicture, spectrum,
+                          spectrumPicture);
+    DrawSetupView(setup, setupPicture, p.angle);
+  };
+
+  // The first walk renders the labels once and lets the fill's buffers grow.
+  for (const Positions& p : walk) step(p);
+
+  for (const Positions& p : walk) {
+    allocation_counter::Start();
+    step(p);
+    const std::uint64_t allocations = allocation_counter::Stop();
+    ASSERT_EQ(allocations, 0u) << "angle " << p.angle << ", energy " << p.energy << ", zoom "
+                               << p.zoom;
+  }
+  // The step did run: the last position's texts are there.
+  EXPECT_EQ(texts.Edit8, "55,1");
+}
+
+// The counter itself sees allocations, and the text wrappers for other callers do allocate
+// where their result is longer than a short string.
+TEST(CoreStep, TheCounterSeesAllocations) {
+  allocation_counter::Start();
+  std::vector<int>* numbers = new std::vector<int>(100);
+  const std::string text = FormatGeneral(123456.789012345L, ",") + " and more than fifteen";
+  const std::uint64_t allocations = allocation_counter::Stop();
+  delete numbers;
+  EXPECT_GE(allocations, 2u);
+  EXPECT_EQ(text, "123456,789012345 and more than fifteen");
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The views redrawn step by step, restoring the background only where the previous drawing
+// touched it, against the same steps each drawn over a full fresh copy of the background:
+// the pixels must be the same after every step, and every pixel that a step changed must
+// lie in the area the bitmap reports as changed (what the window repaints). The steps
+// cover every slider with single steps, jumps, both ends and changes of direction.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "draw/setup_view.h"
+#include "draw/slider_step.h"
+#include "model/constants.h"
+#include "model/kinematics.h"
+#include "pictures/pictures.h"
+#include "platform/canvas.h"
+
+namespace {
+
+#ifdef GAMMASTREU_SHORT_SWEEPS
+constexpr std::size_t StepsPerSlider = 12;  // the sanitizer build: single steps both ways
+#else
+constexpr std::size_t StepsPerSlider = 1000;
+#endif
+
+struct Positions {
+  int angle = -50;
+  int energy = 3000;
+  int zoom = 20;
+};
+
+enum class Slider { Angle, Energy, Zoom };
+
+int& PositionOf(Positions& p, Slider slider) {
+  return slider == Slider::Angle ? p.angle : slider == Slider::Energy ? p.energy : p.zoom;
+}
+
+struct Range {
+  int min, max, largeStep;
+};
+
+Range RangeOf(Slider slider) {
+  switch (slider) {
+    case Slider::Angle:
+      return {AnglePositionMin, AnglePositionMax, 1};
+    case Slider::Energy:
+      return {EnergyPositionMin, EnergyPositionMax, 10};
+    case Slider::Zoom:
+      return {ZoomPositionMin, ZoomPositionMax, 1};
+  }
+  return {};
+}
+
+// For one slider, from the start positions: single steps up and back, the large step,
+// End, single steps down from the end, Home, a run of single steps up, jumps across the
+// range in both directions, and back to the start. The other sliders sit at positions that
+// the earlier sliders' walks left them in.
+std::vector<Positions> StepsFor(Slider slider, Positions start) {
+  const Range r = RangeOf(slider);
+  std::vector<Positions> steps;
+  Positions p = start;
+  auto go = [&](int position) {
+    PositionOf(p, slider) = std::clamp(position, r.min, r.max);
+    steps.push_back(p);
+  };
+  for (int i = 0; i < 6; ++i) go(PositionOf(p, slider) + 1);
+  for (int i = 0; i < 9; ++i) go(PositionOf(p, slider) - 1);
+  for (int i = 0; i < 3; ++i) go(PositionOf(p, slider) + r.largeStep);
+  go(r.max);
+  for (int i = 0; i < 5; ++i) go(PositionOf(p, slider) - 1);
+  go(r.min);
+  for (int i = 0; i < 12; ++i) go(PositionOf(p, slider) + 1);
+  const int span = r.max - r.min;
+  for (int k = 1; k <= 12; ++k) go(r.min + (k * 7919) % (span + 1));
+  go(r.max);
+  go(r.min);
+  go(PositionOf(start, slider));
+  if (steps.size() > StepsPerSlider) steps.resize(StepsPerSlider);
+  return steps;
+}
+
+struct ViewBitmaps {
+  TBitmap diagram;
+  TBitmap spectrum;
+  TBitmap setup;
+
+  static TBitmap Sized(int width, int height, const TBitmap& picture) {
+    TBitmap bitmap;
+    bitmap.SetWidth(width);
+    bitmap.SetHeight(height);
+    bitmap.Canvas().Draw(0, 0, picture);
+    return bitmap;
+  }
+};
+
+class IncrementalViews : public testing::Test {
+ protected:
+  ViewBitmaps Fresh() const {
+    return {ViewBitmaps::Sized(480, 340, diagramPicture_),
+            ViewBitmaps::Sized(735, 241, spectrumPicture_),
+            ViewBitmaps::Sized(420, 419, setupPicture_)};
+  }
+
+  // One step as the window runs it: Recalculate's views, and DrawSetup for the angle.
+  void Step(ViewBitmaps& views, const Positions& p, bool angleMoved) const {
+    ScatterState state;
+    ScatterCallValues values;
+    ReadOutTexts texts;
+    ComputeKinematics(p.angle, p.energy, ",", state, values, texts);
+    DrawRecalculatedViews(state, values, p.zoom, views.diagram, diagramPicture_, views.spectrum,
+                          spectrumPicture_);
+    if (angleMoved) DrawSetupView(views.setup, setupPicture_, p.angle);
+  }
+
+  // The same step over a full copy of every background, as if nothing were known about
+  // where the previous drawing lay.
+  void FullStep(ViewBitmaps& views, const Positions& p, bool angleMoved) const {
+    views.diagram.Canvas().Draw(0, 0, diagramPicture_);
+    views.spectrum.Canvas().Draw(0, 0, spectrumPicture_);
+    if (angleMoved) views.setup.Canvas().Draw(0, 0, setupPicture_);
+    Step(views, p, angleMoved);
+  }
+
+  TBitmap diagramPicture_ = LoadPictureBitmap(DiagramPicturePath);
+  TBitmap spectrumPicture_ = LoadPictureBitmap(SpectrumPicturePath);
+  TBitmap setupPicture_ = LoadPictureBitmap(SetupPicturePath);
+};
+
+std::string PixelName(int x, int y) {
+  std::ostringstream name;
+  name << "(" << x << ", " << y << ")";
+  return name.str();
+}
+
+// The first pixel where two bitmaps differ, or "" when they are equal.
+std::string FirstDifference(const TBitmap& a, const TBitmap& b) {
+  for (int y = 0; y < a.Height(); ++y) {
+    for (int x = 0; x < a.Width(); ++x) {
+      if (a.ScanLine(y)[x] != b.ScanLine(y)[x]) {
+        return PixelName(x, y);
+      }
+    }
+  }
+  return "";
+}
+
+// The first pixel that differs between before and after but lies outside the changed area.
+std::string ChangeOutsideArea(const std::vector<std::uint32_t>& before, const TBitmap& after) {
+  const RowSpans& changed = after.ChangedArea();
+  for (int y = 0; y < after.Height(); ++y) {
+    for (int x = 0; x < after.Width(); ++x) {
+      const bool differs =
+          before[static_cast<std::size_t>(y) * after.Width() + x] != after.ScanLine(y)[x];
+      const bool inArea = !changed.RowEmpty(y) && x >= changed.Left(y) && x < changed.Right(y);
+      if (differs && !inArea) return PixelName(x, y);
+    }
+  }
+  return "";
+}
+
+std::vector<std::uint32_t> PixelsOf(const TBitmap& bitmap) {
+  return {bitmap.Bits(), bitmap.Bits() + static_cast<std::size_t>(bitmap.Width()) *
+                                             static_cast<std::size_t>(bitmap.Height())};
+}
+
+void ClearChanged(ViewBitmaps& views) {
+  views.diagram.ClearChangedArea();
+  views.spectrum.ClearChangedArea();
+  views.setup.ClearChangedArea();
+}
+
+TEST_F(IncrementalViews, EqualAFullRedrawAfterEveryStepOfEverySlider) {
+  ViewBitmaps incremental = Fresh();
+  ViewBitmaps full = Fresh();
+  Positions at;
+  Step(incremental, at, true);
+  FullStep(full, at, true);
+  ClearChanged(incremental);
+
+  for (const Slider slider : {Slider::Angle, Slider::Energy, Slider::Zoom}) {
+    for (const Positions& p : StepsFor(slider, at)) {
+      const bool angleMoved = p.angle != at.angle;
+      const std::vector<std::uint32_t> diagramBefore = PixelsOf(incremental.diagram);
+      const std::vector<std::uint32_t> spectrumBefore = PixelsOf(incremental.spectrum);
+      const std::vector<std::uint32_t> setupBefore = PixelsOf(incremental.setup);
+      Step(incremental, p, angleMoved);
+      FullStep(full, p, angleMoved);
+      std::ostringstream whereText;
+      whereText << "angle " << p.angle << ", energy " << p.energy << ", zoom " << p.zoom;
+      const std::string where = whereText.str();
+
+      ASSERT_EQ(FirstDifference(incremental.diagram, full.diagram), "") << "diagram at " << where;
+      ASSERT_EQ(FirstDifference(incremental.spectrum, full.spectrum), "")
+          << "spectrum at " << where;
+      ASSERT_EQ(FirstDifference(incremental.setup, full.setup), "") << "setup at " << where;
+
+      ASSERT_EQ(ChangeOutsideArea(diagramBefore, incremental.diagram), "")
+          << "diagram at " << where;
+      ASSERT_EQ(ChangeOutsideArea(spectrumBefore, incremental.spectrum), "")
+          << "spectrum at " << where;
+      ASSERT_EQ(ChangeOutsideArea(setupBefore, incremental.setup), "") << "setup at " << where;
+      ClearChanged(incremental);
+      at = p;
+    }
+  }
+}
+
+// The areas stay small: a step restores and repaints a fraction of each view, not all.
+TEST_F(IncrementalViews, RestoreAndRepaintOnlyPartOfEachView) {
+  ViewBitmaps views = Fresh();
+  Step(views, {-50, 3000, 20}, true);
+  ClearChanged(views);
+  Step(views, {-51, 3001, 20}, true);
+  const auto share = [](const TBitmap& b) {
+    return static_cast<double>(b.ChangedArea().PixelCount()) / (b.Width() * b.Height());
+  };
+  EXPECT_LT(share(views.diagram), 0.35);
+  EXPECT_LT(share(views.spectrum), 0.35);
+  EXPECT_LT(share(views.setup), 0.35);
+  EXPECT_GT(share(views.spectrum), 0.0);
+}
+
+// Drawing through the canvas is recorded; writing through the pixel words is not known
+// in detail, so the whole bitmap counts as drawn and the next restore copies all of it.
+TEST_F(IncrementalViews, DirectPixelWritesMakeTheNextRestoreCopyEverything) {
+  ViewBitmaps views = Fresh();
+  Step(views, {-50, 3000, 20}, true);
+  views.setup.ScanLine(400)[10] = 0xFF123456u;  // far from anything the view draws
+  Step(views, {-50, 3000, 20}, true);
+  EXPECT_EQ(views.setup.ScanLine(400)[10], setupPicture_.ScanLine(400)[10]);
+}
+
+// Another background picture than the last one restored from is copied in full.
+TEST_F(IncrementalViews, ARestoreFromAnotherPictureCopiesAllOfIt) {
+  TBitmap bitmap = ViewBitmaps::Sized(480, 340, diagramPicture_);
+  bitmap.RestoreBackground(diagramPicture_);
+  TBitmap other;
+  other.SetWidth(480);
+  other.SetHeight(340);
+  bitmap.RestoreBackground(other);
+  EXPECT_EQ(bitmap.ScanLine(170)[158], PixelFromColor(clWhite));
+  EXPECT_EQ(FirstDifference(bitmap, other), "");
+}
+
+}  // namespace
