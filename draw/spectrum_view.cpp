@@ -6,16 +6,14 @@
 #include <limits>
 
 #include "draw/wu_line.h"
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the curve's points need the x87 80-bit extended format");
+#include "model/extended.h"
 
 namespace {
 
 // Row of intensity 0 and pixels per peak height; 25 columns per picometre.
-constexpr long double AxisRow = 220;
-constexpr long double PeakHeight = 200;
-constexpr long double ColumnsPerPm = 25;
+constexpr Extended AxisRow = 220;
+constexpr Extended PeakHeight = 200;
+constexpr Extended ColumnsPerPm = 25;
 
 struct CurvePoint {
   std::int64_t x;
@@ -28,9 +26,9 @@ CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
   assert(peak >= 1 && std::isfinite(peak));
   assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
   assert(sample.Intensity >= 1 && sample.Intensity <= peak);
-  const std::int64_t x = std::llrint(ColumnsPerPm * static_cast<long double>(sample.Wavelength));
-  const std::int64_t height = std::llrint(
-      (PeakHeight * static_cast<long double>(sample.Intensity)) / static_cast<long double>(peak));
+  const std::int64_t x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
+  const std::int64_t height =
+      RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
   return {x, static_cast<std::int64_t>(AxisRow) - height};
 }
 

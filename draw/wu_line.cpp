@@ -6,8 +6,7 @@
 #include <limits>
 #include <utility>
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the blend sums need the 80-bit extended format");
+#include "model/extended.h"
 
 namespace {
 
@@ -56,9 +55,9 @@ class Blender {
   // The whole sum in extended precision, rounded once, half to even; RGBColor keeps the
   // low 8 bits.
   static int Channel(int old, int line, double c) {
-    const long double weight = c;
-    const long double sum = old * (1.0L - weight) + line * weight;
-    return static_cast<int>(std::llrint(sum));
+    const Extended weight = c;
+    const Extended sum = old * (1 - weight) + line * weight;
+    return static_cast<int>(RoundToEvenInt64(sum));
   }
 
   TCanvas& canvas_;

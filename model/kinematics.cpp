@@ -13,14 +13,19 @@
 
 namespace {
 
+// Decimal fractions as their x87 values.
+constexpr Extended OneTenth = Extended(0xc.ccccccccccccccdp-7L);             // 0.1
+constexpr Extended KeVPerPercent = Extended(0xa.3851eb851eb851fp-1L);        // 5.11
+constexpr Extended MetresPerPicometre = Extended(0x8.cbccc096f5088ccp-43L);  // 1e-12
+
 constexpr std::string_view DegreeSuffix = " \u00B0";
 constexpr std::string_view MomentumSuffix = " Ns";
 
-std::string AngleText(long double scatterAngle, std::string_view decimalSeparator) {
-  return FormatGeneral((scatterAngle * 180.0L) / Pi, decimalSeparator) + std::string(DegreeSuffix);
+std::string AngleText(Extended scatterAngle, std::string_view decimalSeparator) {
+  return FormatGeneral((scatterAngle * 180) / Pi, decimalSeparator) + std::string(DegreeSuffix);
 }
 
-std::string MomentumText(long double momentum, std::string_view decimalSeparator) {
+std::string MomentumText(Extended momentum, std::string_view decimalSeparator) {
   return FormatExponent4(momentum, decimalSeparator) + std::string(MomentumSuffix);
 }
 
@@ -32,47 +37,45 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   assert(energyPosition >= EnergyPositionMin && energyPosition <= EnergyPositionMax);
 
   const int angleMagnitude = std::abs(anglePosition);
-  state.ScatterAngle = (static_cast<long double>(angleMagnitude) * Pi) / 180.0L;
-  const long double theta = state.ScatterAngle;
+  state.ScatterAngle = (Extended(angleMagnitude) * Pi) / 180;
+  const Extended theta = state.ScatterAngle;
 
   // Both angle read-outs are computed on their own, as the window shows them in two places.
   texts.Edit1 = AngleText(theta, decimalSeparator);
   texts.Edit7 = AngleText(theta, decimalSeparator);
 
   state.RestEnergyPercent = 100;
-  state.EnergyPercent = (static_cast<long double>(energyPosition) * 0.1L) / 5.11L;
+  state.EnergyPercent = (Extended(energyPosition) * OneTenth) / KeVPerPercent;
 
   values.PhotonEnergy = static_cast<double>(energyPosition) * 100.0;  // exact
-  const long double energy = values.PhotonEnergy;
-  texts.Edit8 = FormatGeneral(energy / 1000.0L, decimalSeparator);
+  const Extended energy = values.PhotonEnergy;
+  texts.Edit8 = FormatGeneral(energy / 1000, decimalSeparator);
 
   values.PrimaryWavelength = static_cast<double>(PlanckTimesLightPm / (ElementaryCharge * energy));
-  values.ScatteredWavelength =
-      static_cast<double>(((1.0L - cosl(theta)) * ComptonWavelength) +
-                          static_cast<long double>(values.PrimaryWavelength));
+  values.ScatteredWavelength = static_cast<double>(((1 - Cos(theta)) * ComptonWavelength) +
+                                                   Extended(values.PrimaryWavelength));
 
-  const long double p0 = (ElementaryCharge * energy) / SpeedOfLight;
+  const Extended p0 = (ElementaryCharge * energy) / SpeedOfLight;
   texts.Edit11 = MomentumText(p0, decimalSeparator);
 
-  const long double p1 =
-      PlanckConstant / (1e-12L * static_cast<long double>(values.ScatteredWavelength));
+  const Extended p1 = PlanckConstant / (MetresPerPicometre * Extended(values.ScatteredWavelength));
   texts.Edit3 = MomentumText(p1, decimalSeparator);
 
   // At angle 0 the difference of nearly equal squares can come out slightly negative.
-  const long double pe = sqrtl(fabsl(((p0 * p0) + (p1 * p1)) - (cosl(theta) * ((2.0L * p0) * p1))));
+  const Extended pe = Sqrt(Abs(((p0 * p0) + (p1 * p1)) - (Cos(theta) * ((2 * p0) * p1))));
   texts.Edit4 = MomentumText(pe, decimalSeparator);
 
   // AngleGuard keeps the divisor away from zero when pe is 0 at angle 0; k is then tiny and
   // the electron angle a right angle.
-  const long double k = (((p0 * p0) + (pe * pe)) - (p1 * p1)) / ((2.0L * p0) * (pe + AngleGuard));
-  state.ElectronAngle = atan2l(sqrtl(1.0L - (k * k)), k);
-  texts.Edit2 = FormatFixed2((state.ElectronAngle * 180.0L) / Pi, decimalSeparator) +
-                std::string(DegreeSuffix);
+  const Extended k = (((p0 * p0) + (pe * pe)) - (p1 * p1)) / ((2 * p0) * (pe + AngleGuard));
+  state.ElectronAngle = ArcTan2(Sqrt(1 - (k * k)), k);
+  texts.Edit2 =
+      FormatFixed2((state.ElectronAngle * 180) / Pi, decimalSeparator) + std::string(DegreeSuffix);
 
   state.SourceMomentum = p0 * MomentumDrawScale;
   state.PhotonMomentum = p1 * MomentumDrawScale;
   state.ElectronMomentum = pe * MomentumDrawScale;
 
   state.MirrorSign = anglePosition <= 0 ? 1 : -1;
-  state.ElectronAngleSin = sinl(state.ElectronAngle);
+  state.ElectronAngleSin = Sin(state.ElectronAngle);
 }

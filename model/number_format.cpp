@@ -1,5 +1,5 @@
 // The read-out number formats. All three share one digit source: the value's decimal
-// expansion to 18 significant digits (correctly rounded by the C library), which is then
+// expansion to 18 significant digits (correctly rounded, as printf's "%.17Le"), which is then
 // cut at the last kept digit and rounded half away from zero on the digit string itself.
 // This differs from rounding the binary value directly: 1.005L, which lies just below
 // 1.005, reads "1,01" at two decimals because its 18-digit expansion is the tie itself.
@@ -32,15 +32,14 @@ struct DecimalDigits {
   int exponent = 0;
 };
 
-DecimalDigits Expand(long double value) {
-  assert(std::isfinite(value));
+DecimalDigits Expand(Extended value) {
+  assert(IsFinite(value));
   DecimalDigits result;
-  result.negative = std::signbit(value);
+  result.negative = SignBit(value);
   if (value == 0) return result;
   // "%.17Le" gives 1 + 17 = 18 significant digits: "d.ddddddddddddddddde+XX".
   char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", ExpansionDigits - 1,
-                                   static_cast<long double>(std::fabs(value)));
+  const int length = FormatScientific(buffer, sizeof buffer, ExpansionDigits - 1, Abs(value));
   assert(length > 0 && length < static_cast<int>(sizeof buffer));
   (void)length;
   result.digits.push_back(buffer[0]);
@@ -112,7 +111,7 @@ std::string Sign(const DecimalDigits& number) {
 
 }  // namespace
 
-std::string FormatGeneral(long double value, std::string_view decimalSeparator) {
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
   constexpr int Significant = 15;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
   if (IsZero(number)) return "0";
@@ -138,7 +137,7 @@ std::string FormatGeneral(long double value, std::string_view decimalSeparator) 
   return text;
 }
 
-std::string FormatExponent4(long double value, std::string_view decimalSeparator) {
+std::string FormatExponent4(Extended value, std::string_view decimalSeparator) {
   constexpr int Significant = 4;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
   std::string text = Sign(number);
@@ -149,7 +148,7 @@ std::string FormatExponent4(long double value, std::string_view decimalSeparator
   return text + "E" + ExponentText(number.exponent);
 }
 
-std::string FormatFixed2(long double value, std::string_view decimalSeparator) {
+std::string FormatFixed2(Extended value, std::string_view decimalSeparator) {
   constexpr int Decimals = 2;
   constexpr int MaxSignificant = 5;
   const DecimalDigits expanded = Expand(value);

@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "model/extended.h"
+
 // 15 significant digits, trailing zeros dropped, separator only before remaining fraction
 // digits; zero reads "0".
-std::string FormatGeneral(long double value, std::string_view decimalSeparator);
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator);
 
 // 4 significant digits as "1,603E-22"; zero reads "0,000E+0".
-std::string FormatExponent4(long double value, std::string_view decimalSeparator);
+std::string FormatExponent4(Extended value, std::string_view decimalSeparator);
 
 // 2 decimals as "53,50" (integer part "0" below 1).
-std::string FormatFixed2(long double value, std::string_view decimalSeparator);
+std::string FormatFixed2(Extended value, std::string_view decimalSeparator);
