@@ -5,8 +5,7 @@
 #include <QString>
 
 #include "app/unit1.h"
-#include "model/extended.h"
-#include "model/number_format.h"
+#include "draw/spectrum_view.h"
 #include "platform/canvas.h"
 
 namespace {
@@ -84,8 +83,7 @@ void TForm1::PaintBox3Paint(QObject* /*Sender*/) {
 // The wavelength under the pointer: 25 pixels per picometre from column 0.
 void TForm1::PaintBox3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int X,
                                 int /*Y*/) {
-  const Extended picometres = Extended(X) / 25;
-  Edit12->SetText(QString::fromStdString(FormatGeneral(picometres, ReadOutDecimalSeparator())));
+  Edit12->SetText(QString::fromStdString(SpectrumCursorReadOut(X, ReadOutDecimalSeparator())));
 }
 
 void TForm1::Panel3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "draw/view_labels.h"
 #include "model/constants.h"
 #include "model/extended.h"
 
@@ -124,5 +125,8 @@ void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const Scat
   canvas.LineTo(ArrowBarbX, arrowRow + 6);
   Line(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6);
 
-  canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, "Photon");
+  // The font is the canvas's first one and the brush is white after the contact ball, as
+  // the label list says.
+  assert(canvas.Font == PhotonLabel.Font && canvas.Brush.Color == PhotonLabel.BrushColor);
+  canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, PhotonLabel.Text);
 }

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "draw/view_labels.h"
 #include "model/constants.h"
 #include "model/extended.h"
 
@@ -101,10 +102,9 @@ void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition)
   canvas.MoveTo(Pivot, Pivot);
   canvas.LineTo(g.X, g.Y);
 
-  canvas.Brush.Color = clWhite;
-  canvas.Font.Size = 10;
-  canvas.Font.Style = TFontStyles{.Bold = true, .Italic = false};
-  canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, "Spektrometer");
+  canvas.Brush.Color = SpectrometerLabel.BrushColor;
+  canvas.Font = SpectrometerLabel.Font;
+  canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, SpectrometerLabel.Text);
 
   // Set last, so the arc lies over the arm, the label's box and the background alike.
   for (const TPoint& p : SetupArcPoints(g)) canvas.SetPixel(p.X, p.Y, clGray);

@@ -7,6 +7,7 @@
 
 #include "draw/wu_line.h"
 #include "model/extended.h"
+#include "model/number_format.h"
 
 namespace {
 
@@ -48,4 +49,8 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
            static_cast<double>(end.x), static_cast<double>(end.y));
     start = end;
   }
+}
+
+std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {
+  return FormatGeneral(Extended(x) / ColumnsPerPm, decimalSeparator);
 }

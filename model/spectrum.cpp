@@ -11,9 +11,9 @@ namespace {
 
 constexpr Extended RestEnergy = 511000;                                // eV
 constexpr Extended SampleSpacing = Extended(0xa.3d70a3d70a3d70ap-8L);  // 0.04 pm
-// eV at the energy slider's ends, one slider step being 100 eV.
-constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
-constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
+// eV at the energy slider's ends, one slider step being 100 eV (read by assertions only).
+[[maybe_unused]] constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
+[[maybe_unused]] constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
 
 // A Gaussian term whose exponent lies below this adds nothing: e^-64 times a height of at
 // most 18 is below 3e-27, far under half an extended ulp of the sum (at least 1, so half an

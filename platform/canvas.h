@@ -33,6 +33,7 @@ struct TFont {
   int Size = 8;  // points at 96 dpi
   TFontStyles Style;
   TColor Color = clWindowText;
+  friend bool operator==(const TFont&, const TFont&) = default;
 };
 
 enum class TFillStyle { fsBorder, fsSurface };

@@ -2,8 +2,8 @@
 // on the font, the two colours and the text alone, not on what lies under it: each box is
 // rendered once and copied from then on, which keeps the labels of the views off the cost
 // of a slider step.
-#include <compare>
 #include <map>
+#include <tuple>
 
 #include "platform/canvas.h"
 #include "platform/text_boxes.h"
@@ -18,7 +18,11 @@ struct TextBoxKey {
   TColor fontColor;
   TColor brushColor;
   std::string text;
-  auto operator<=>(const TextBoxKey&) const = default;
+  // Spelled out: the web build's standard library has no <=> for strings yet.
+  friend bool operator<(const TextBoxKey& a, const TextBoxKey& b) {
+    return std::tie(a.family, a.size, a.bold, a.italic, a.fontColor, a.brushColor, a.text) <
+           std::tie(b.family, b.size, b.bold, b.italic, b.fontColor, b.brushColor, b.text);
+  }
 };
 
 // The program draws a handful of different labels, so the store stays small.

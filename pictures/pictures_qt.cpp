@@ -1,5 +1,7 @@
 #include "pictures/pictures.h"
 
+#include "pictures/load_picture.h"
+
 #include <algorithm>
 
 TBitmap BitmapFromImage(const QImage& image) {
@@ -18,4 +20,16 @@ TBitmap BitmapFromImage(const QImage& image) {
 
 TBitmap LoadPictureBitmap(const QString& resourcePath) {
   return BitmapFromImage(QImage(resourcePath));
+}
+
+TBitmap LoadPicture(PictureId id) {
+  switch (id) {
+    case PictureId::Setup:
+      return LoadPictureBitmap(SetupPicturePath);
+    case PictureId::Spectrum:
+      return LoadPictureBitmap(SpectrumPicturePath);
+    case PictureId::Diagram:
+      return LoadPictureBitmap(DiagramPicturePath);
+  }
+  return {};
 }

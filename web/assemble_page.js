@@ -1,0 +1,36 @@
+// Assembles the one-file page: the HTML template with its style sheet, the core (the
+// emscripten output with the WebAssembly module already inside), the front end's script
+// and the stored pictures put in place of their markers.
+// Usage: node assemble_page.js <page folder> <core.js> <info.jpg> <output.html>
+'use strict';
+const fs = require('fs');
+const path = require('path');
+
+const [pageDir, corePath, infoPath, outPath] = process.argv.slice(2);
+if (!outPath) {
+  console.error('usage: assemble_page.js <page folder> <core.js> <info.jpg> <output.html>');
+  process.exit(2);
+}
+const read = (file) => fs.readFileSync(file, 'utf8');
+const dataUrl = (type, file) => `data:${type};base64,` + fs.readFileSync(file).toString('base64');
+// The info picture lies beside the view pictures, which the image controls hold too.
+const storedDir = path.dirname(infoPath);
+
+// Inside an inline script, "</script" would end it early.
+const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
+
+const parts = {
+  '/*STYLE*/': read(path.join(pageDir, 'style.css')),
+  '/*CORE*/': inlineScript(read(corePath)),
+  '/*FRONT*/': inlineScript(read(path.join(pageDir, 'front.js'))),
+  'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
+  'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
+  'SPECTRUM_PICTURE': dataUrl('image/png', path.join(storedDir, 'spectrum.png')),
+  'DIAGRAM_PICTURE': dataUrl('image/png', path.join(storedDir, 'diagram.png')),
+};
+let html = read(path.join(pageDir, 'index.html'));
+for (const [marker, content] of Object.entries(parts)) {
+  if (!html.includes(marker)) throw new Error('marker missing from index.html: ' + marker);
+  html = html.split(marker).join(content);
+}
+fs.writeFileSync(outPath, html);

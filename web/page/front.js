@@ -1,0 +1,298 @@
+// The page's front end: the desktop window's event flow over the WebAssembly core. A
+// slider change recomputes and redraws synchronously, every paint box shows its bitmap
+// 1:1, and the read-outs take the browser language's decimal separator.
+'use strict';
+
+(function () {
+  const byId = (id) => document.getElementById(id);
+
+  // The decimal separator of the browser's language, as the desktop takes the system
+  // locale's: a comma for German, a point for English.
+  function decimalSeparator() {
+    try {
+      const parts = new Intl.NumberFormat(navigator.language).formatToParts(1.5);
+      const decimal = parts.find((part) => part.type === 'decimal');
+      if (decimal) return decimal.value;
+    } catch (error) {
+      // An unknown language tag: fall back to the point.
+    }
+    return '.';
+  }
+
+  // A slider with the desktop's keyboard and mouse: left and up decrease, right and down
+  // increase; Page Up and Page Down the large step; Home and End the ends; arrow clicks,
+  // track clicks (repeating while held) and a thumb drag that passes every position.
+  class Slider {
+    constructor(element, onChange) {
+      this.element = element;
+      this.min = Number(element.dataset.min);
+      this.max = Number(element.dataset.max);
+      this.position = Number(element.dataset.position);
+      this.large = Number(element.dataset.large);
+      this.vertical = element.classList.contains('vertical');
+      this.onChange = onChange;
+      this.repeat = null;
+
+      element.setAttribute('role', 'scrollbar');
+      element.setAttribute('aria-orientation', this.vertical ? 'vertical' : 'horizontal');
+      element.setAttribute('aria-valuemin', String(this.min));
+      element.setAttribute('aria-valuemax', String(this.max));
+      this.decrease = this.part('arrow decrease');
+      this.increase = this.part('arrow increase');
+      this.thumb = this.part('thumb');
+      this.place();
+
+      element.addEventListener('keydown', (event) => this.key(event));
+      element.addEventListener('pointerdown', (event) => this.press(event));
+      for (const type of ['pointerup', 'pointercancel', 'lostpointercapture']) {
+        element.addEventListener(type, () => this.release());
+      }
+      element.addEventListener('pointermove', (event) => this.drag(event));
+    }
+
+    part(className) {
+      const part = document.createElement('div');
+      part.className = className;
+      this.element.appendChild(part);
+      return part;
+    }
+
+    // Lengths along the slider: the arrows at the ends, the thumb's track between them.
+    get length() { return this.vertical ? this.element.clientHeight : this.element.clientWidth; }
+    get arrowLength() { return 11; }
+    get thumbLength() { return 26; }
+    get trackLength() { return this.length - 2 * this.arrowLength; }
+    get travel() { return this.trackLength - this.thumbLength; }
+
+    thumbOffset() {
+      return this.arrowLength +
+             Math.round(((this.position - this.min) / (this.max - this.min)) * this.travel);
+    }
+
+    place() {
+      const offset = this.thumbOffset() + 'px';
+      const size = this.thumbLength + 'px';
+      if (this.vertical) {
+        this.thumb.style.top = offset;
+        this.thumb.style.height = size;
+      } else {
+        this.thumb.style.left = offset;
+        this.thumb.style.width = size;
+      }
+      this.element.setAttribute('aria-valuenow', String(this.position));
+    }
+
+    // Every change of the position raises the change handler once; a move that leaves the
+    // position where it was raises nothing.
+    set(position) {
+      const clamped = Math.min(this.max, Math.max(this.min, position));
+      if (clamped === this.position) return;
+      this.position = clamped;
+      this.place();
+      this.onChange(this);
+    }
+
+    // Through every position between here and there, as a dragged thumb passes them.
+    passTo(position) {
+      const target = Math.min(this.max, Math.max(this.min, position));
+      const step = target > this.position ? 1 : -1;
+      while (this.position !== target) this.set(this.position + step);
+    }
+
+    key(event) {
+      const moves = {
+        ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1,
+        PageUp: -this.large, PageDown: this.large,
+      };
+      if (event.key in moves) {
+        this.set(this.position + moves[event.key]);
+      } else if (event.key === 'Home') {
+        this.set(this.min);
+      } else if (event.key === 'End') {
+        this.set(this.max);
+      } else {
+        return;
+      }
+      event.preventDefault();
+    }
+
+    along(event) {
+      const box = this.element.getBoundingClientRect();
+      return this.vertical ? event.clientY - box.top - this.element.clientTop
+                           : event.clientX - box.left - this.element.clientLeft;
+    }
+
+    press(event) {
+      if (event.button !== 0) return;
+      event.preventDefault();
+      this.element.focus();
+      this.element.setPointerCapture(event.pointerId);
+      const at = this.along(event);
+      if (event.target === this.thumb) {
+        this.grab = at - this.thumbOffset();
+        return;
+      }
+      // An arrow steps by one, the track by the large step towards the pointer; both repeat
+      // while the button is held, as the desktop's do.
+      let action;
+      if (event.target === this.decrease) {
+        action = () => this.set(this.position - 1);
+      } else if (event.target === this.increase) {
+        action = () => this.set(this.position + 1);
+      } else {
+        action = () => {
+          const offset = this.thumbOffset();
+          if (at < offset) this.set(this.position - this.large);
+          else if (at >= offset + this.thumbLength) this.set(this.position + this.large);
+        };
+      }
+      action();
+      this.repeat = setTimeout(function again(slider) {
+        action();
+        slider.repeat = setTimeout(again, 50, slider);
+      }, 500, this);
+    }
+
+    drag(event) {
+      if (this.grab === undefined) return;
+      const offset = this.along(event) - this.grab - this.arrowLength;
+      const fraction = Math.min(1, Math.max(0, offset / this.travel));
+      this.passTo(this.min + Math.round(fraction * (this.max - this.min)));
+    }
+
+    release() {
+      this.grab = undefined;
+      clearTimeout(this.repeat);
+      this.repeat = null;
+    }
+  }
+
+  // One paint box: a canvas showing one of the core's bitmaps pixel for pixel.
+  class PaintBox {
+    constructor(core, canvas, view) {
+      this.core = core;
+      this.view = view;
+      this.context = canvas.getContext('2d');
+      this.image = this.context.createImageData(canvas.width, canvas.height);
+    }
+
+    paint() {
+      const pointer = this.core._gs_view_rgba(this.view);
+      this.image.data.set(this.core.HEAPU8.subarray(pointer, pointer + this.image.data.length));
+      this.context.putImageData(this.image, 0, 0);
+    }
+  }
+
+  async function start() {
+    const core = await GammastreuCore();
+    const separator = decimalSeparator();
+    const sliders = {};
+    let started = false;
+
+    core._gs_start();
+    const diagram = new PaintBox(core, byId('PaintBox1'), 0);
+    const spectrum = new PaintBox(core, byId('PaintBox3'), 1);
+    const setup = new PaintBox(core, byId('PaintBox2'), 2);
+    const counts = { recalculate: 0, drawSetup: 0 };
+
+    function Recalculate() {
+      ++counts.recalculate;
+      core.ccall('gs_recalculate', null, ['number', 'number', 'number', 'string'],
+                 [sliders.angle.position, sliders.energy.position, sliders.zoom.position,
+                  separator]);
+      for (const edit of [1, 7, 8, 11, 3, 4, 2]) {
+        byId('Edit' + edit).value = core.UTF8ToString(core._gs_read_out(edit));
+      }
+      diagram.paint();
+      spectrum.paint();
+    }
+
+    function DrawSetup() {
+      ++counts.drawSetup;
+      core._gs_draw_setup(sliders.angle.position);
+      setup.paint();
+    }
+
+    // The handlers are attached after the sliders have their first positions.
+    sliders.angle = new Slider(byId('ScrollBar1'), () => { if (started) { Recalculate(); DrawSetup(); } });
+    sliders.energy = new Slider(byId('ScrollBar2'), () => { if (started) Recalculate(); });
+    sliders.zoom = new Slider(byId('ScrollBar3'), () => { if (started) Recalculate(); });
+
+    // The bare backgrounds first, as the window's first painting shows them.
+    diagram.paint();
+    spectrum.paint();
+    setup.paint();
+
+    // The cursor read-out: the wavelength under the pointer over the plot; "Cursor" over
+    // the spectrum panel outside its controls and over the window's background. Moves over
+    // any other control change nothing.
+    const cursor = byId('Edit12');
+    const plot = byId('PaintBox3');
+    plot.addEventListener('mousemove', (event) => {
+      const x = Math.floor(event.clientX - plot.getBoundingClientRect().left);
+      cursor.value = core.ccall('gs_cursor_read_out', 'string', ['number', 'string'],
+                                [x, separator]);
+    });
+    const panel3 = byId('Panel3');
+    panel3.addEventListener('mousemove', (event) => {
+      if (event.target === panel3) cursor.value = 'Cursor';
+    });
+    const form = byId('Form1');
+    document.addEventListener('mousemove', (event) => {
+      const target = event.target;
+      if (target === form || target === document.body || target === document.documentElement) {
+        cursor.value = 'Cursor';
+      }
+    });
+
+    // The info overlay covers every panel and the angle slider; neither button touches the
+    // focus, the sliders, the read-outs or the views.
+    const overlay = byId('Panel5');
+    byId('Button3').addEventListener('click', () => { overlay.hidden = false; });
+    byId('Button1').addEventListener('click', () => {
+      const hadFocus = document.activeElement === byId('Button1');
+      overlay.hidden = true;
+      // The hidden button's focus stays with the window, on no control.
+      if (hadFocus) document.activeElement.blur();
+    });
+
+    // "Ende" ends the program. A page that the user opened cannot always close itself; if
+    // it stays open, the window is replaced by a short note that the program has ended.
+    byId('Button2').addEventListener('click', () => {
+      window.close();
+      form.remove();
+      byId('Ended').hidden = false;
+    });
+
+    // Tab and Shift+Tab go round the controls in the window's order, from the last back to
+    // the first, without leaving the page.
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      const order = Array.from(document.querySelectorAll('[tabindex]'))
+        .filter((element) => element.tabIndex > 0 && element.getClientRects().length > 0)
+        .sort((a, b) => a.tabIndex - b.tabIndex);
+      if (order.length === 0) return;
+      const here = order.indexOf(document.activeElement);
+      const step = event.shiftKey ? -1 : 1;
+      const next = here < 0 ? (event.shiftKey ? order.length - 1 : 0)
+                            : (here + step + order.length) % order.length;
+      order[next].focus();
+      event.preventDefault();
+    });
+
+    // The first activation: the first computation, then the focus on "Info".
+    started = true;
+    Recalculate();
+    DrawSetup();
+    byId('Button3').focus();
+
+    window.gammastreu.sliders = sliders;
+    window.gammastreu.counts = counts;
+    window.gammastreu.separator = separator;
+    return window.gammastreu;
+  }
+
+  // Tests and the benchmark wait for this; it resolves once the first frame is drawn.
+  window.gammastreu = {};
+  window.gammastreu.ready = start();
+})();
