@@ -16,7 +16,9 @@
 
 #include "model/extended_emulation.h"
 
-#if __LDBL_MANT_DIG__ == 64
+// GAMMASTREU_EMULATED_EXTENDED forces the emulation on x87 machines too, so that the two
+// can be compared without a WebAssembly build.
+#if __LDBL_MANT_DIG__ == 64 && !defined(GAMMASTREU_EMULATED_EXTENDED)
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the model needs the x87 80-bit extended format with a 64-bit significand");

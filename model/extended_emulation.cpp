@@ -72,9 +72,39 @@ std::uint64_t IntegerSquareRoot(u128 n) {
   return static_cast<std::uint64_t>(root);
 }
 
+// (high:low) / divisor for high < divisor and a divisor with its top bit set, in 64-bit
+// operations (two 64-by-32-bit digit steps), which is much quicker than a general 128-bit
+// division, above all in WebAssembly.
+std::uint64_t DivideWords(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
+                          std::uint64_t& remainder) {
+  constexpr std::uint64_t Base = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & 0xFFFFFFFF;
+  const std::uint64_t lowHigh = low >> 32;
+  const std::uint64_t lowLow = low & 0xFFFFFFFF;
+  std::uint64_t q1 = high / divisorHigh;
+  std::uint64_t rest = high - q1 * divisorHigh;
+  while (q1 >= Base || q1 * divisorLow > Base * rest + lowHigh) {
+    --q1;
+    rest += divisorHigh;
+    if (rest >= Base) break;
+  }
+  const std::uint64_t middle = high * Base + lowHigh - q1 * divisor;
+  std::uint64_t q0 = middle / divisorHigh;
+  rest = middle - q0 * divisorHigh;
+  while (q0 >= Base || q0 * divisorLow > Base * rest + lowLow) {
+    --q0;
+    rest += divisorHigh;
+    if (rest >= Base) break;
+  }
+  remainder = middle * Base + lowLow - q0 * divisor;
+  return q1 * Base + q0;
+}
+
 }  // namespace
 
-EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a, const EmulatedExtended& b) {
+EmulatedExtended EmulatedExtended::AddInGeneral(const EmulatedExtended& a,
+                                                const EmulatedExtended& b) {
   if (a.IsNaN() || b.IsNaN()) return NaN();
   if (!a.IsFinite() || !b.IsFinite()) {
     if (a.IsFinite()) return b;
@@ -110,7 +140,8 @@ EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a, const Emulated
   return Round(big.IsNegative(), big.Exponent() + 1, difference, sticky);
 }
 
-EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a, const EmulatedExtended& b) {
+EmulatedExtended EmulatedExtended::MultiplyInGeneral(const EmulatedExtended& a,
+                                                     const EmulatedExtended& b) {
   const bool negative = a.IsNegative() != b.IsNegative();
   if (a.IsNaN() || b.IsNaN()) return NaN();
   if (!a.IsFinite() || !b.IsFinite()) {
@@ -118,7 +149,7 @@ EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a, const Emu
     return Infinity(negative);
   }
   if (a.IsZero() || b.IsZero()) return Zero(negative);
-  const u128 product = static_cast<u128>(a.Significand()) * b.Significand();
+  const u128 product = MultiplyWords(a.Significand(), b.Significand());
   return Round(negative, a.Exponent() + b.Exponent() + 1, product, false);
 }
 
@@ -131,17 +162,39 @@ EmulatedExtended EmulatedExtended::Divide(const EmulatedExtended& a, const Emula
   if (a.IsZero()) return Zero(negative);
   const Normalized n = Normalize(a);
   const Normalized d = Normalize(b);
-  // 64 or 65 quotient bits, then one more for the guard; the remainder is the sticky bit.
-  const u128 numerator = static_cast<u128>(n.significand) << 64;
-  u128 quotient = numerator / d.significand;
-  u128 remainder = numerator % d.significand;
-  remainder <<= 1;
-  quotient <<= 1;
-  if (remainder >= d.significand) {
-    quotient |= 1;
-    remainder -= d.significand;
+  if (n.exponent - d.exponent - 1 >= MinExponent) {
+    // The common case in 64-bit words: 64 quotient bits, a guard bit and a sticky bit.
+    std::uint64_t remainder = 0;
+    if (n.significand >= d.significand) {
+      const std::uint64_t q =
+          DivideWords(n.significand - d.significand, 0, d.significand, remainder);
+      const std::uint64_t low = (q << 63) | (remainder != 0 ? 1 : 0);
+      return RoundNormal(negative, n.exponent - d.exponent, TopBit | (q >> 1), low);
+    }
+    const std::uint64_t q = DivideWords(n.significand, 0, d.significand, remainder);
+    const std::uint64_t other = d.significand - remainder;  // remainder * 2 >= d?
+    const bool guard = remainder >= other;
+    const bool sticky = guard ? remainder != other : remainder != 0;
+    const std::uint64_t low = (guard ? TopBit : 0) | (sticky ? 1 : 0);
+    return RoundNormal(negative, n.exponent - d.exponent - 1, q, low);
   }
-  return Round(negative, n.exponent - d.exponent + 62, quotient, remainder != 0);
+  // (n << 64) / d: 64 or 65 quotient bits, then one more for the guard; the remainder is
+  // the sticky bit.
+  std::uint64_t high = n.significand;
+  u128 quotient = 0;
+  if (high >= d.significand) {
+    quotient = u128{1} << 64;
+    high -= d.significand;
+  }
+  std::uint64_t remainder = 0;
+  quotient |= DivideWords(high, 0, d.significand, remainder);
+  u128 twice = static_cast<u128>(remainder) << 1;
+  quotient <<= 1;
+  if (twice >= d.significand) {
+    quotient |= 1;
+    twice -= d.significand;
+  }
+  return Round(negative, n.exponent - d.exponent + 62, quotient, twice != 0);
 }
 
 EmulatedExtended::operator double() const {
@@ -151,6 +204,15 @@ EmulatedExtended::operator double() const {
                      : std::numeric_limits<double>::infinity();
   }
   if (IsZero()) return negative_ ? -0.0 : 0.0;
+  if ((significand_ >> 63) != 0 && exponent_ >= -1022 && exponent_ < 1023) {
+    // A normal double: 53 bits, the carry of the rounding may reach the exponent field.
+    std::uint64_t kept = significand_ >> 11;
+    const std::uint64_t dropped = significand_ & 0x7FF;
+    if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) ++kept;
+    const std::uint64_t bits = (static_cast<std::uint64_t>(negative_) << 63) +
+                               (static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept;
+    return __builtin_bit_cast(double, bits);
+  }
   const Normalized n = Normalize(*this);
   // 53 bits for normal doubles, fewer below 2^-1022, where every bit weighs 2^-1074.
   int shift = 11;
@@ -195,7 +257,7 @@ EmulatedExtended Sqrt(const EmulatedExtended& x) {
   std::uint64_t root = IntegerSquareRoot(radicand);
   // (root + 1/2)^2 = root^2 + root + 1/4 is never an integer, so the root never lies
   // halfway: round up exactly when the remainder exceeds root.
-  const u128 remainder = radicand - static_cast<u128>(root) * root;
+  const u128 remainder = radicand - MultiplyWords(root, root);
   if (remainder > root) ++root;
   const int half = (n.exponent - 63 - shift) / 2;
   return EmulatedExtended::FromParts(false, half + 63, root);
@@ -301,10 +363,10 @@ u128 MultiplyHigh(u128 a, u128 b) {
   const auto a0 = static_cast<std::uint64_t>(a);
   const auto b1 = static_cast<std::uint64_t>(b >> 64);
   const auto b0 = static_cast<std::uint64_t>(b);
-  const u128 high = static_cast<u128>(a1) * b1;
-  const u128 cross1 = static_cast<u128>(a1) * b0;
-  const u128 cross2 = static_cast<u128>(a0) * b1;
-  const u128 low = static_cast<u128>(a0) * b0;
+  const u128 high = MultiplyWords(a1, b1);
+  const u128 cross1 = MultiplyWords(a1, b0);
+  const u128 cross2 = MultiplyWords(a0, b1);
+  const u128 low = MultiplyWords(a0, b0);
   const u128 middle =
       (low >> 64) + static_cast<std::uint64_t>(cross1) + static_cast<std::uint64_t>(cross2);
   return high + (cross1 >> 64) + (cross2 >> 64) + (middle >> 64);
@@ -443,7 +505,7 @@ Reduction ReduceQuarterTurns(const EmulatedExtended& x) {
   const std::uint64_t significand = x.Significand();
   for (int j = 5; j >= 0; --j) {
     const int index = 5 - j;
-    const u128 partial = static_cast<u128>(significand) * TwoOverPi[j] + product[index];
+    const u128 partial = MultiplyWords(significand, TwoOverPi[j]) + product[index];
     product[index] = static_cast<std::uint64_t>(partial);
     product[index + 1] += static_cast<std::uint64_t>(partial >> 64);
   }
@@ -481,20 +543,99 @@ Reduction Reduce(const EmulatedExtended& x) {
   return ReduceQuarterTurns(x);
 }
 
-// e^w: w = k ln 2 + r, e^r = (e^(r / 256))^256 with a short series for the small power.
+// 2^(j/64) for j = 0..63, significands with the exponent 0.
+const std::array<u128, 64> PowersOfTwoSixtyFourths = {
+    Words(0x8000000000000000, 0x0000000000000000),  // 2^(0/64)
+    Words(0x8164D1F3BC030773, 0x7BE56527BD14DEF4),  // 2^(1/64)
+    Words(0x82CD8698AC2BA1D7, 0x3E2A475B46520BFF),  // 2^(2/64)
+    Words(0x843A28C3ACDE4046, 0x1AF92ECA13FD1582),  // 2^(3/64)
+    Words(0x85AAC367CC487B14, 0xC5C95B8C2154C1B2),  // 2^(4/64)
+    Words(0x871F61969E8D1010, 0x3A1727C57B52A956),  // 2^(5/64)
+    Words(0x88980E8092DA8527, 0x5DF8D76C98C67562),  // 2^(6/64)
+    Words(0x8A14D575496EFD9A, 0x080CA1D92C3680C2),  // 2^(7/64)
+    Words(0x8B95C1E3EA8BD6E6, 0xFBE4628758A53C90),  // 2^(8/64)
+    Words(0x8D1ADF5B7E5BA9E5, 0xB4C7B4968E41AD36),  // 2^(9/64)
+    Words(0x8EA4398B45CD53C0, 0x2DC0144C8783D4C5),  // 2^(10/64)
+    Words(0x9031DC431466B1DC, 0x775814A8494E87E2),  // 2^(11/64)
+    Words(0x91C3D373AB11C336, 0x0FD6D8E0AE5AC9D8),  // 2^(12/64)
+    Words(0x935A2B2F13E6E92B, 0xD339940E9D924EE7),  // 2^(13/64)
+    Words(0x94F4EFA8FEF70961, 0x2E8AFAD12551DE54),  // 2^(14/64)
+    Words(0x96942D3720185A00, 0x48EA9B683A9C22C4),  // 2^(15/64)
+    Words(0x9837F0518DB8A96F, 0x46AD23182E42F6F6),  // 2^(16/64)
+    Words(0x99E0459320B7FA64, 0xE43086CB34B5FCAE),  // 2^(17/64)
+    Words(0x9B8D39B9D54E5538, 0xA2A817A2A3CC3F1F),  // 2^(18/64)
+    Words(0x9D3ED9A72CFFB750, 0xDE494CF050E99B0B),  // 2^(19/64)
+    Words(0x9EF5326091A111AD, 0xA0911F09EBB9FDD1),  // 2^(20/64)
+    Words(0xA0B0510FB9714FC2, 0x192DC79EDB0FD9A9),  // 2^(21/64)
+    Words(0xA27043030C496818, 0x9B7A04EF80CFDEA7),  // 2^(22/64)
+    Words(0xA43515AE09E6809E, 0x0D1DB4831781E1EE),  // 2^(23/64)
+    Words(0xA5FED6A9B15138EA, 0x1CBD7F621710701B),  // 2^(24/64)
+    Words(0xA7CD93B4E9653569, 0x9EC5B4D5039F72AF),  // 2^(25/64)
+    Words(0xA9A15AB4EA7C0EF8, 0x541E24EC3531FA73),  // 2^(26/64)
+    Words(0xAB7A39B5A93ED337, 0x658023B2759E0079),  // 2^(27/64)
+    Words(0xAD583EEA42A14AC6, 0x4980A8C8F59A2EC4),  // 2^(28/64)
+    Words(0xAF3B78AD690A4374, 0xDF26101CCBB35032),  // 2^(29/64)
+    Words(0xB123F581D2AC258F, 0x87D037E96D215D8E),  // 2^(30/64)
+    Words(0xB311C412A9112489, 0x3ECF14DC798A519B),  // 2^(31/64)
+    Words(0xB504F333F9DE6484, 0x597D89B3754ABE9F),  // 2^(32/64)
+    Words(0xB6FD91E328D17791, 0x07165F0DDD541A59),  // 2^(33/64)
+    Words(0xB8FBAF4762FB9EE9, 0x1B879778566B65A1),  // 2^(34/64)
+    Words(0xBAFF5AB2133E45FB, 0x74D519D24593838C),  // 2^(35/64)
+    Words(0xBD08A39F580C36BE, 0xA8811FB66D0FAF7A),  // 2^(36/64)
+    Words(0xBF1799B67A731082, 0xE815D0ABCBF0B850),  // 2^(37/64)
+    Words(0xC12C4CCA66709456, 0x7C457D59A50087B5),  // 2^(38/64)
+    Words(0xC346CCDA24976407, 0x20EC856128B83A42),  // 2^(39/64)
+    Words(0xC5672A115506DADD, 0x3E2AD0C964DD9F37),  // 2^(40/64)
+    Words(0xC78D74C8ABB9B15C, 0xC13A2E3976C0277E),  // 2^(41/64)
+    Words(0xC9B9BD866E2F27A2, 0x80E1F92A0511697E),  // 2^(42/64)
+    Words(0xCBEC14FEF2727C5C, 0xF4907C8F45EBF6DC),  // 2^(43/64)
+    Words(0xCE248C151F8480E3, 0xE235838F95F2C6ED),  // 2^(44/64)
+    Words(0xD06333DAEF2B2594, 0xD6D45C6559A4D502),  // 2^(45/64)
+    Words(0xD2A81D91F12AE45A, 0x12248E57C3DE4028),  // 2^(46/64)
+    Words(0xD4F35AABCFEDFA1F, 0x5921DEFFA6262C5A),  // 2^(47/64)
+    Words(0xD744FCCAD69D6AF4, 0x39A68BB9902D3FDE),  // 2^(48/64)
+    Words(0xD99D15C278AFD7B5, 0xFE873DECA3E12BAB),  // 2^(49/64)
+    Words(0xDBFBB797DAF23755, 0x3D840D5A9E29AA64),  // 2^(50/64)
+    Words(0xDE60F4825E0E9123, 0xDD07A2D9E8466859),  // 2^(51/64)
+    Words(0xE0CCDEEC2A94E111, 0x065895048DD333CA),  // 2^(52/64)
+    Words(0xE33F8972BE8A5A51, 0x09BFE90795980EEC),  // 2^(53/64)
+    Words(0xE5B906E77C8348A8, 0x1E5E8F4A4EDBB0EC),  // 2^(54/64)
+    Words(0xE8396A503C4BDC68, 0x791790D0AC70C7DD),  // 2^(55/64)
+    Words(0xEAC0C6E7DD24392E, 0xD02D75B3706E54FA),  // 2^(56/64)
+    Words(0xED4F301ED9942B84, 0x600D2DB6A64BFB12),  // 2^(57/64)
+    Words(0xEFE4B99BDCDAF5CB, 0x46561CF6948DB912),  // 2^(58/64)
+    Words(0xF281773C59FFB139, 0xE8980A9CC8F47A4B),  // 2^(59/64)
+    Words(0xF5257D152486CC2C, 0x7B9D0C7AED980FC3),  // 2^(60/64)
+    Words(0xF7D0DF730AD13BB8, 0xFE90D496D60FB6EA),  // 2^(61/64)
+    Words(0xFA83B2DB722A033A, 0x7C25BB14315D7FCC),  // 2^(62/64)
+    Words(0xFD3E0C0CF486C174, 0x853F3A5931E0EE03),  // 2^(63/64)
+};
+
+// 1/n! for n = 0..ExpTerms, the coefficients of e^r.
+constexpr int ExpTerms = 13;
+const std::array<Wide, ExpTerms + 1>& ReciprocalFactorials() {
+  static const std::array<Wide, ExpTerms + 1> table = [] {
+    std::array<Wide, ExpTerms + 1> t{};
+    t[0] = One;
+    for (int n = 1; n <= ExpTerms; ++n) t[n] = DivSmall(t[n - 1], static_cast<std::uint64_t>(n));
+    return t;
+  }();
+  return table;
+}
+
+// e^w: w = (64 k + j) ln2/64 + r with |r| <= ln2/128, e^w = 2^k 2^(j/64) e^r, and e^r by
+// its Taylor polynomial to 13 terms (|r|^14/14! is below 2^-130).
 Wide ExpWide(const Wide& w) {
-  const double k = std::nearbyint(ApproximateDouble(w) / 0.6931471805599453);
-  const Wide r = Difference(w, Mul(Ln2, WideOf(static_cast<std::int64_t>(k))));
-  const Wide s = Scaled(r, -8);
-  Wide term = One;
-  Wide sum = One;
-  for (std::uint64_t n = 1; n < 40; ++n) {
-    term = DivSmall(Mul(term, s), n);
-    sum = Sum(sum, term);
-    if (Negligible(term, sum)) break;
-  }
-  for (int i = 0; i < 8; ++i) sum = Mul(sum, sum);
-  return Scaled(sum, static_cast<int>(k));
+  const double steps = std::nearbyint(ApproximateDouble(w) * (64 / 0.6931471805599453));
+  const auto n = static_cast<std::int64_t>(steps);
+  const std::int64_t k = n >= 0 ? n / 64 : -((-n + 63) / 64);
+  const int j = static_cast<int>(n - 64 * k);
+  const Wide r = Difference(w, Mul(Scaled(Ln2, -6), WideOf(n)));
+  const std::array<Wide, ExpTerms + 1>& coefficients = ReciprocalFactorials();
+  Wide sum = coefficients[ExpTerms];
+  for (int i = ExpTerms - 1; i >= 0; --i) sum = Sum(Mul(sum, r), coefficients[i]);
+  const Wide power = MakeWide(false, 0, PowersOfTwoSixtyFourths[j]);
+  return Scaled(Mul(power, sum), static_cast<int>(k));
 }
 
 // ln x for finite x > 0: x = m 2^e with m in [1/sqrt 2, sqrt 2), ln m = 2 atanh s with

@@ -9,7 +9,7 @@
 // The class compiles on every machine, so the tests can compare it with the real x87 unit.
 #pragma once
 
-#include <bit>
+#include <bit>  // std::countl_zero; the bit casts use the builtin, which older libc++ lacks as std::bit_cast
 #include <compare>
 #include <concepts>
 #include <cstddef>
@@ -18,6 +18,27 @@
 #include <type_traits>
 
 __extension__ typedef unsigned __int128 ExtendedUInt128;
+
+// The full 128-bit product of two 64-bit words. WebAssembly has no such instruction, and
+// its 128-bit multiplication is a library call on two 128-bit operands: four 32-bit
+// partial products are quicker there.
+inline ExtendedUInt128 MultiplyWords(std::uint64_t a, std::uint64_t b) {
+#if defined(__wasm__)
+  const std::uint64_t aLow = a & 0xFFFFFFFF;
+  const std::uint64_t aHigh = a >> 32;
+  const std::uint64_t bLow = b & 0xFFFFFFFF;
+  const std::uint64_t bHigh = b >> 32;
+  const std::uint64_t low = aLow * bLow;
+  const std::uint64_t cross1 = aHigh * bLow;
+  const std::uint64_t cross2 = aLow * bHigh;
+  const std::uint64_t high = aHigh * bHigh;
+  const std::uint64_t middle = (low >> 32) + (cross1 & 0xFFFFFFFF) + (cross2 & 0xFFFFFFFF);
+  const std::uint64_t upper = high + (cross1 >> 32) + (cross2 >> 32) + (middle >> 32);
+  return (static_cast<ExtendedUInt128>(upper) << 64) | ((middle << 32) | (low & 0xFFFFFFFF));
+#else
+  return static_cast<ExtendedUInt128>(a) * b;
+#endif
+}
 
 class EmulatedExtended {
  public:
@@ -110,11 +131,32 @@ class EmulatedExtended {
     return Compare(a, b);
   }
 
+  // Inline for normal operands and results, the common case; the rest out of line.
   static EmulatedExtended Add(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Multiply(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Divide(const EmulatedExtended& a, const EmulatedExtended& b);
 
  private:
+  static EmulatedExtended AddInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
+  static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
+  static bool IsNormal(const EmulatedExtended& x) {
+    return (x.significand_ >> 63) != 0 && x.exponent_ != SpecialExponent;
+  }
+  // The normalized 128-bit significand high:low of a value at exponent, rounded to
+  // high's 64 bits; falls back when the result leaves the normal range.
+  static EmulatedExtended RoundNormal(bool negative, int exponent, std::uint64_t high,
+                                      std::uint64_t low) {
+    if ((low >> 63) != 0 && ((low << 1) != 0 || (high & 1) != 0)) {
+      ++high;
+      if (high == 0) {
+        high = std::uint64_t{1} << 63;
+        ++exponent;
+      }
+    }
+    if (exponent > MaxExponent) return FromParts(negative, SpecialExponent, 0);
+    return FromParts(negative, exponent, high);
+  }
+
   static constexpr EmulatedExtended FromMagnitude(bool negative, std::uint64_t magnitude) {
     if (magnitude == 0) return FromParts(negative, MinExponent, 0);
     const int shift = std::countl_zero(magnitude);
@@ -165,8 +207,72 @@ constexpr EmulatedExtended EmulatedExtended::Round(bool negative, int exponent,
   return FromParts(negative, exponent, kept);
 }
 
+inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
+                                                   const EmulatedExtended& b) {
+  if (IsNormal(a) && IsNormal(b)) {
+    const ExtendedUInt128 product = MultiplyWords(a.significand_, b.significand_);
+    auto high = static_cast<std::uint64_t>(product >> 64);
+    auto low = static_cast<std::uint64_t>(product);
+    int exponent = a.exponent_ + b.exponent_ + 1;
+    if ((high >> 63) == 0) {
+      high = (high << 1) | (low >> 63);
+      low <<= 1;
+      --exponent;
+    }
+    if (exponent >= MinExponent) {
+      return RoundNormal(a.negative_ != b.negative_, exponent, high, low);
+    }
+  }
+  return MultiplyInGeneral(a, b);
+}
+
+inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
+                                              const EmulatedExtended& b) {
+  if (IsNormal(a) && IsNormal(b)) {
+    const bool aBigger = a.exponent_ > b.exponent_ ||
+                         (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const EmulatedExtended& big = aBigger ? a : b;
+    const EmulatedExtended& small = aBigger ? b : a;
+    const int shift = big.exponent_ - small.exponent_;
+    // In two words, big:0 and the aligned small one: nothing is lost for shifts below 64,
+    // so the sum is exact before rounding. (Plain 64-bit words: WebAssembly shifts 128-bit
+    // integers by a library call.)
+    if (shift < 64) {
+      const std::uint64_t smallHigh = shift == 0 ? small.significand_ : small.significand_ >> shift;
+      const std::uint64_t smallLow = shift == 0 ? 0 : small.significand_ << (64 - shift);
+      if (big.negative_ == small.negative_) {
+        const std::uint64_t high = big.significand_ + smallHigh;
+        if (high >= big.significand_) {
+          return RoundNormal(big.negative_, big.exponent_, high, smallLow);
+        }
+        // Carried into a 129th bit: one place down, the dropped bit joins the sticky part.
+        const std::uint64_t low = (smallLow >> 1) | (high << 63) | (smallLow & 1);
+        return RoundNormal(big.negative_, big.exponent_ + 1, (high >> 1) | (std::uint64_t{1} << 63),
+                           low);
+      }
+      std::uint64_t low = 0 - smallLow;
+      std::uint64_t high = big.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
+      if (high == 0 && low == 0) return FromParts(false, MinExponent, 0);
+      int exponent = big.exponent_;
+      if (high == 0) {
+        high = low;
+        low = 0;
+        exponent -= 64;
+      }
+      const int leading = std::countl_zero(high);
+      if (leading != 0) {
+        high = (high << leading) | (low >> (64 - leading));
+        low <<= leading;
+        exponent -= leading;
+      }
+      if (exponent >= MinExponent) return RoundNormal(big.negative_, exponent, high, low);
+    }
+  }
+  return AddInGeneral(a, b);
+}
+
 constexpr EmulatedExtended::EmulatedExtended(double value) {
-  const auto bits = std::bit_cast<std::uint64_t>(value);
+  const auto bits = __builtin_bit_cast(std::uint64_t, value);
   const bool negative = (bits >> 63) != 0;
   const int field = static_cast<int>((bits >> 52) & 0x7FF);
   const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
