@@ -106,13 +106,13 @@ int SweepAngles(int first, int last) {
         visible.Integer(point.X);
         visible.Integer(point.Y);
       }
-      for (const double v : {p.values.PrimaryWavelength, p.values.ScatteredWavelength,
-                             p.values.SpectrumPeak}) {
+      for (const double v :
+           {p.values.PrimaryWavelength, p.values.ScatteredWavelength, p.values.SpectrumPeak}) {
         raw.Real(v);
       }
-      for (const Extended v : {p.state.SourceMomentum, p.state.PhotonMomentum,
-                               p.state.ElectronMomentum, p.state.ElectronAngle,
-                               p.state.ElectronAngleSin}) {
+      for (const Extended v :
+           {p.state.SourceMomentum, p.state.PhotonMomentum, p.state.ElectronMomentum,
+            p.state.ElectronAngle, p.state.ElectronAngleSin}) {
         raw.Text(Bits(v));
       }
     }
@@ -163,9 +163,8 @@ int SweepPixels(int count) {
     ComputeKinematics(angle, energy, Comma, p.state, p.values, p.texts);
     DrawMomentumDiagram(diagram, diagramPicture, p.state, zoom);
     spectrum.Canvas().Draw(0, 0, spectrumPicture);
-    p.values.SpectrumPeak = SampleSpectrum(p.values.PrimaryWavelength,
-                                           p.values.ScatteredWavelength, p.values.PhotonEnergy,
-                                           p.state.SpectrumSamples);
+    p.values.SpectrumPeak = SampleSpectrum(p.values.PrimaryWavelength, p.values.ScatteredWavelength,
+                                           p.values.PhotonEnergy, p.state.SpectrumSamples);
     DrawSpectrumCurve(spectrum.Canvas(), p.state.SpectrumSamples, p.values.SpectrumPeak);
     DrawSetupView(setup, setupPicture, angle);
     Digest digest;
@@ -173,8 +172,7 @@ int SweepPixels(int count) {
     AddBitmap(digest, diagram);
     AddBitmap(digest, spectrum);
     AddBitmap(digest, setup);
-    std::printf("pixels %d at %d %d %d: %016" PRIx64 "\n", i, angle, energy, zoom,
-                digest.Value());
+    std::printf("pixels %d at %d %d %d: %016" PRIx64 "\n", i, angle, energy, zoom, digest.Value());
   }
   return 0;
 }
@@ -184,8 +182,7 @@ int ShowPosition(int angle, int energy) {
   Compute(angle, energy, p);
   const ReadOutTexts& t = p.texts;
   std::printf("read-outs: %s | %s | %s | %s | %s | %s | %s\n", t.Edit1.c_str(), t.Edit7.c_str(),
-              t.Edit8.c_str(), t.Edit11.c_str(), t.Edit3.c_str(), t.Edit4.c_str(),
-              t.Edit2.c_str());
+              t.Edit8.c_str(), t.Edit11.c_str(), t.Edit3.c_str(), t.Edit4.c_str(), t.Edit2.c_str());
   std::printf("wavelengths %a %a peak %a\n", p.values.PrimaryWavelength,
               p.values.ScatteredWavelength, p.values.SpectrumPeak);
   const ScatterState& s = p.state;
