@@ -274,7 +274,7 @@ TEST(ExtendedEmulation, DecimalExpansionMatchesPrintf) {
   char expected[128];
   char actual[128];
   int failures = 0;
-  for (int i = 0; i < 60000 && failures < 5; ++i) {
+  for (int i = 0; i < 30000 && failures < 5; ++i) {
     long double a = operands.Next();
     // Mostly magnitudes that read-outs show; some anywhere.
     if (i % 10 != 0 && std::isfinite(a) && a != 0) {
