@@ -7,6 +7,7 @@
 
 #include "draw/view_labels.h"
 #include "model/constants.h"
+#include "model/extended.h"
 
 namespace {
 
@@ -18,10 +19,12 @@ constexpr int ArrowEndX = 80;
 constexpr int ArrowBarbX = 74;
 constexpr int LabelX = 12;
 constexpr int LabelAboveBall = 40;
+// The ball radius grows as the energy ratio to this power.
+constexpr Extended BallRadiusExponent = Extended(0xe.147ae147ae147aep-5L);  // 0.44
 
 // Nearest integer with ties to even, as a 32-bit pixel value.
-int RoundToPixel(long double v) {
-  const long double rounded = std::nearbyint(v);
+int RoundToPixel(Extended v) {
+  const Extended rounded = RoundToEven(v);
   assert(rounded >= std::numeric_limits<std::int32_t>::min() &&
          rounded <= std::numeric_limits<std::int32_t>::max());
   return static_cast<int>(rounded);
@@ -41,26 +44,26 @@ DiagramGeometry ComputeDiagramGeometry(const ScatterState& state, int zoom) {
   assert(state.EnergyPercent > 0);
   assert(state.ElectronAngleSin >= -1 && state.ElectronAngleSin <= 1);
 
-  const long double z = zoom;
-  const long double s = state.ElectronAngleSin;
+  const Extended z = zoom;
+  const Extended s = state.ElectronAngleSin;
   const int M = state.MirrorSign;
-  const long double q = state.EnergyPercent / state.RestEnergyPercent;
+  const Extended q = state.EnergyPercent / state.RestEnergyPercent;
 
   DiagramGeometry g;
   g.A = RoundToPixel(z * state.SourceMomentum);
-  const long double photonLength = z * state.PhotonMomentum;
-  g.Bx = RoundToPixel(std::cos(state.ScatterAngle) * photonLength);
-  g.By = RoundToPixel(std::sin(state.ScatterAngle) * photonLength);
-  const long double electronLength = z * state.ElectronMomentum;
-  g.Cx = RoundToPixel(std::cos(state.ElectronAngle) * electronLength);
-  g.Cy = RoundToPixel(std::sin(state.ElectronAngle) * electronLength);
+  const Extended photonLength = z * state.PhotonMomentum;
+  g.Bx = RoundToPixel(Cos(state.ScatterAngle) * photonLength);
+  g.By = RoundToPixel(Sin(state.ScatterAngle) * photonLength);
+  const Extended electronLength = z * state.ElectronMomentum;
+  g.Cx = RoundToPixel(Cos(state.ElectronAngle) * electronLength);
+  g.Cy = RoundToPixel(Sin(state.ElectronAngle) * electronLength);
   // The ball radius grows slower than the energy, so 55 keV and 800 keV balls both fit.
-  g.a = static_cast<double>(20 * std::pow(q, 0.44L));
+  g.a = static_cast<double>(20 * Power(q, BallRadiusExponent));
   g.R = RoundToPixel(g.a);
   g.H = M * RoundToPixel((20 * q + 20) * s);
   // The contact ball's centre sits 20 + a from the disc's centre: the two touch.
-  const long double contactDistance = 20 + static_cast<long double>(g.a);
-  g.Gx = RoundToPixel(DiscCentreX - std::sqrt(1 - s * s) * contactDistance);
+  const Extended contactDistance = 20 + Extended(g.a);
+  g.Gx = RoundToPixel(DiscCentreX - Sqrt(1 - s * s) * contactDistance);
   g.Gy = M * RoundToPixel(s * contactDistance);
   return g;
 }

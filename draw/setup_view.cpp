@@ -5,19 +5,20 @@
 
 #include "draw/view_labels.h"
 #include "model/constants.h"
+#include "model/extended.h"
 
 namespace {
 
 constexpr int Pivot = 209;  // column and row of the arm's pivot, on the beam axis
-constexpr long double ArmLength = 160;
-constexpr long double ArcRadius = 60;
-constexpr long double ArcAngleStep = 0.01L;
+constexpr Extended ArmLength = 160;
+constexpr Extended ArcRadius = 60;
+constexpr Extended ArcAngleStep = Extended(0xa.3d70a3d70a3d70ap-10L);  // 0.01
 constexpr int SpectrometerHalfBox = 5;
 constexpr int LabelLeftOfArmEnd = 47;
 constexpr int LabelAboveArmEnd = 22;
 
-int Round(long double v) {
-  return static_cast<int>(std::lrint(v));
+int Round(Extended v) {
+  return static_cast<int>(RoundToEvenInt64(v));
 }
 
 }  // namespace
@@ -29,9 +30,9 @@ SetupGeometry ComputeSetupGeometry(int anglePosition) {
   // negative positions.
   g.a = static_cast<double>((-anglePosition * Pi) / 180);
   g.f = g.a >= 0 ? 1 : -1;
-  const long double a = g.a;
-  g.X = Pivot + Round(std::cos(a) * ArmLength);
-  g.Y = Pivot - Round(std::sin(a) * ArmLength);
+  const Extended a = g.a;
+  g.X = Pivot + Round(Cos(a) * ArmLength);
+  g.Y = Pivot - Round(Sin(a) * ArmLength);
   return g;
 }
 
@@ -52,13 +53,13 @@ std::vector<ArcOffset> ComputeArcOffsets() {
   std::vector<ArcOffset> steps;
   double g = 0;
   for (;;) {
-    const long double angle = g;
-    steps.push_back({g, Round(std::cos(angle) * ArcRadius), Round(std::sin(angle) * ArcRadius)});
+    const Extended angle = g;
+    steps.push_back({g, Round(Cos(angle) * ArcRadius), Round(Sin(angle) * ArcRadius)});
     // The first step beyond the widest arc ends every arc, so it stays in the table.
     if (!(widest >= g)) break;
     // Summed in extended precision, stored back as a double: the count of points depends
     // on exactly this rounding.
-    g = static_cast<double>(static_cast<long double>(g) + ArcAngleStep);
+    g = static_cast<double>(Extended(g) + ArcAngleStep);
   }
   return steps;
 }

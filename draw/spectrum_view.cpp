@@ -6,21 +6,15 @@
 #include <limits>
 
 #include "draw/wu_line.h"
+#include "model/extended.h"
 #include "model/number_format.h"
-
-// WebAssembly has no x87: until the model has its own extended type, the web build
-// computes in the 128-bit format there.
-#ifndef __EMSCRIPTEN__
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the curve's points need the x87 80-bit extended format");
-#endif
 
 namespace {
 
 // Row of intensity 0 and pixels per peak height; 25 columns per picometre.
-constexpr long double AxisRow = 220;
-constexpr long double PeakHeight = 200;
-constexpr long double ColumnsPerPm = 25;
+constexpr Extended AxisRow = 220;
+constexpr Extended PeakHeight = 200;
+constexpr Extended ColumnsPerPm = 25;
 
 struct CurvePoint {
   std::int64_t x;
@@ -33,9 +27,9 @@ CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
   assert(peak >= 1 && std::isfinite(peak));
   assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
   assert(sample.Intensity >= 1 && sample.Intensity <= peak);
-  const std::int64_t x = std::llrint(ColumnsPerPm * static_cast<long double>(sample.Wavelength));
-  const std::int64_t height = std::llrint(
-      (PeakHeight * static_cast<long double>(sample.Intensity)) / static_cast<long double>(peak));
+  const std::int64_t x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
+  const std::int64_t height =
+      RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
   return {x, static_cast<std::int64_t>(AxisRow) - height};
 }
 
@@ -58,5 +52,5 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
 }
 
 std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {
-  return FormatGeneral(static_cast<long double>(x) / ColumnsPerPm, decimalSeparator);
+  return FormatGeneral(Extended(x) / ColumnsPerPm, decimalSeparator);
 }

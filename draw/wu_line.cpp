@@ -8,12 +8,7 @@
 #include <limits>
 #include <utility>
 
-// WebAssembly has no x87: until the model has its own extended type, the web build
-// computes in the 128-bit format there.
-#ifndef __EMSCRIPTEN__
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the blend sums need the 80-bit extended format");
-#endif
+#include "model/extended.h"
 
 namespace {
 
@@ -43,9 +38,9 @@ double OneMinusFrac(double v) {
 // The whole sum in extended precision, rounded once, half to even; RGBColor keeps the
 // low 8 bits.
 int Channel(int old, int line, double c) {
-  const long double weight = c;
-  const long double sum = old * (1.0L - weight) + line * weight;
-  return static_cast<int>(std::llrint(sum));
+  const Extended weight = c;
+  const Extended sum = old * (1 - weight) + line * weight;
+  return static_cast<int>(RoundToEvenInt64(sum));
 }
 
 // Every blend at weight one half, for each old channel value, worked out once per line

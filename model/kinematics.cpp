@@ -12,16 +12,21 @@
 
 namespace {
 
+// Decimal fractions as their x87 values.
+constexpr Extended OneTenth = Extended(0xc.ccccccccccccccdp-7L);             // 0.1
+constexpr Extended KeVPerPercent = Extended(0xa.3851eb851eb851fp-1L);        // 5.11
+constexpr Extended MetresPerPicometre = Extended(0x8.cbccc096f5088ccp-43L);  // 1e-12
+
 constexpr std::string_view DegreeSuffix = " \u00B0";
 constexpr std::string_view MomentumSuffix = " Ns";
 
-void AngleText(long double scatterAngle, std::string_view decimalSeparator, ReadOutText& out) {
+void AngleText(Extended scatterAngle, std::string_view decimalSeparator, ReadOutText& out) {
   out.Clear();
-  FormatGeneralInto((scatterAngle * 180.0L) / Pi, decimalSeparator, out);
+  FormatGeneralInto((scatterAngle * 180) / Pi, decimalSeparator, out);
   out.Append(DegreeSuffix);
 }
 
-void MomentumText(long double momentum, std::string_view decimalSeparator, ReadOutText& out) {
+void MomentumText(Extended momentum, std::string_view decimalSeparator, ReadOutText& out) {
   out.Clear();
   FormatExponent4Into(momentum, decimalSeparator, out);
   out.Append(MomentumSuffix);
@@ -35,43 +40,41 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   assert(energyPosition >= EnergyPositionMin && energyPosition <= EnergyPositionMax);
 
   const int angleMagnitude = std::abs(anglePosition);
-  state.ScatterAngle = (static_cast<long double>(angleMagnitude) * Pi) / 180.0L;
-  const long double theta = state.ScatterAngle;
+  state.ScatterAngle = (Extended(angleMagnitude) * Pi) / 180;
+  const Extended theta = state.ScatterAngle;
 
   // Both angle read-outs are computed on their own, as the window shows them in two places.
   AngleText(theta, decimalSeparator, texts.Edit1);
   AngleText(theta, decimalSeparator, texts.Edit7);
 
   state.RestEnergyPercent = 100;
-  state.EnergyPercent = (static_cast<long double>(energyPosition) * 0.1L) / 5.11L;
+  state.EnergyPercent = (Extended(energyPosition) * OneTenth) / KeVPerPercent;
 
   values.PhotonEnergy = static_cast<double>(energyPosition) * 100.0;  // exact
-  const long double energy = values.PhotonEnergy;
+  const Extended energy = values.PhotonEnergy;
   texts.Edit8.Clear();
-  FormatGeneralInto(energy / 1000.0L, decimalSeparator, texts.Edit8);
+  FormatGeneralInto(energy / 1000, decimalSeparator, texts.Edit8);
 
   values.PrimaryWavelength = static_cast<double>(PlanckTimesLightPm / (ElementaryCharge * energy));
-  values.ScatteredWavelength =
-      static_cast<double>(((1.0L - cosl(theta)) * ComptonWavelength) +
-                          static_cast<long double>(values.PrimaryWavelength));
+  values.ScatteredWavelength = static_cast<double>(((1 - Cos(theta)) * ComptonWavelength) +
+                                                   Extended(values.PrimaryWavelength));
 
-  const long double p0 = (ElementaryCharge * energy) / SpeedOfLight;
+  const Extended p0 = (ElementaryCharge * energy) / SpeedOfLight;
   MomentumText(p0, decimalSeparator, texts.Edit11);
 
-  const long double p1 =
-      PlanckConstant / (1e-12L * static_cast<long double>(values.ScatteredWavelength));
+  const Extended p1 = PlanckConstant / (MetresPerPicometre * Extended(values.ScatteredWavelength));
   MomentumText(p1, decimalSeparator, texts.Edit3);
 
   // At angle 0 the difference of nearly equal squares can come out slightly negative.
-  const long double pe = sqrtl(fabsl(((p0 * p0) + (p1 * p1)) - (cosl(theta) * ((2.0L * p0) * p1))));
+  const Extended pe = Sqrt(Abs(((p0 * p0) + (p1 * p1)) - (Cos(theta) * ((2 * p0) * p1))));
   MomentumText(pe, decimalSeparator, texts.Edit4);
 
   // AngleGuard keeps the divisor away from zero when pe is 0 at angle 0; k is then tiny and
   // the electron angle a right angle.
-  const long double k = (((p0 * p0) + (pe * pe)) - (p1 * p1)) / ((2.0L * p0) * (pe + AngleGuard));
-  state.ElectronAngle = atan2l(sqrtl(1.0L - (k * k)), k);
+  const Extended k = (((p0 * p0) + (pe * pe)) - (p1 * p1)) / ((2 * p0) * (pe + AngleGuard));
+  state.ElectronAngle = ArcTan2(Sqrt(1 - (k * k)), k);
   texts.Edit2.Clear();
-  FormatFixed2Into((state.ElectronAngle * 180.0L) / Pi, decimalSeparator, texts.Edit2);
+  FormatFixed2Into((state.ElectronAngle * 180) / Pi, decimalSeparator, texts.Edit2);
   texts.Edit2.Append(DegreeSuffix);
 
   state.SourceMomentum = p0 * MomentumDrawScale;
@@ -79,5 +82,5 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   state.ElectronMomentum = pe * MomentumDrawScale;
 
   state.MirrorSign = anglePosition <= 0 ? 1 : -1;
-  state.ElectronAngleSin = sinl(state.ElectronAngle);
+  state.ElectronAngleSin = Sin(state.ElectronAngle);
 }

@@ -1,5 +1,5 @@
 // The read-out number formats. All three share one digit source: the value's decimal
-// expansion to 18 significant digits (correctly rounded by the C library), which is then
+// expansion to 18 significant digits (correctly rounded, as printf's "%.17Le"), which is then
 // cut at the last kept digit and rounded half away from zero on the digit string itself.
 // This differs from rounding the binary value directly: 1.005L, which lies just below
 // 1.005, reads "1,01" at two decimals because its 18-digit expansion is the tie itself.
@@ -37,15 +37,14 @@ struct DecimalDigits {
   std::string_view View() const { return {digits, static_cast<std::size_t>(count)}; }
 };
 
-DecimalDigits Expand(long double value) {
-  assert(std::isfinite(value));
+DecimalDigits Expand(Extended value) {
+  assert(IsFinite(value));
   DecimalDigits result;
-  result.negative = std::signbit(value);
+  result.negative = SignBit(value);
   if (value == 0) return result;
   // "%.17Le" gives 1 + 17 = 18 significant digits: "d.ddddddddddddddddde+XX".
   char buffer[64];
-  const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", ExpansionDigits - 1,
-                                   static_cast<long double>(std::fabs(value)));
+  const int length = FormatScientific(buffer, sizeof buffer, ExpansionDigits - 1, Abs(value));
   assert(length > 0 && length < static_cast<int>(sizeof buffer));
   (void)length;
   result.digits[0] = buffer[0];
@@ -128,7 +127,7 @@ std::string ToString(const ReadOutText& text) {
 
 }  // namespace
 
-void FormatGeneralInto(long double value, std::string_view decimalSeparator, ReadOutText& out) {
+void FormatGeneralInto(Extended value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Significant = 15;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
   if (IsZero(number)) {
@@ -158,7 +157,7 @@ void FormatGeneralInto(long double value, std::string_view decimalSeparator, Rea
   }
 }
 
-void FormatExponent4Into(long double value, std::string_view decimalSeparator, ReadOutText& out) {
+void FormatExponent4Into(Extended value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Significant = 4;
   const DecimalDigits number = RoundToDigits(Expand(value), Significant);
   AppendSign(number, out);
@@ -175,7 +174,7 @@ void FormatExponent4Into(long double value, std::string_view decimalSeparator, R
   AppendExponent(number.exponent, out);
 }
 
-void FormatFixed2Into(long double value, std::string_view decimalSeparator, ReadOutText& out) {
+void FormatFixed2Into(Extended value, std::string_view decimalSeparator, ReadOutText& out) {
   constexpr int Decimals = 2;
   constexpr int MaxSignificant = 5;
   const DecimalDigits expanded = Expand(value);
@@ -191,19 +190,19 @@ void FormatFixed2Into(long double value, std::string_view decimalSeparator, Read
   for (int power = -1; power >= -Decimals; --power) out.Append(DigitAt(number, power));
 }
 
-std::string FormatGeneral(long double value, std::string_view decimalSeparator) {
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {
   ReadOutText text;
   FormatGeneralInto(value, decimalSeparator, text);
   return ToString(text);
 }
 
-std::string FormatExponent4(long double value, std::string_view decimalSeparator) {
+std::string FormatExponent4(Extended value, std::string_view decimalSeparator) {
   ReadOutText text;
   FormatExponent4Into(value, decimalSeparator, text);
   return ToString(text);
 }
 
-std::string FormatFixed2(long double value, std::string_view decimalSeparator) {
+std::string FormatFixed2(Extended value, std::string_view decimalSeparator) {
   ReadOutText text;
   FormatFixed2Into(value, decimalSeparator, text);
   return ToString(text);

@@ -8,17 +8,18 @@
 #include <string>
 #include <string_view>
 
+#include "model/extended.h"
 #include "model/read_out_text.h"
 
 // 15 significant digits, trailing zeros dropped, separator only before remaining fraction
 // digits; zero reads "0".
-void FormatGeneralInto(long double value, std::string_view decimalSeparator, ReadOutText& out);
-std::string FormatGeneral(long double value, std::string_view decimalSeparator);
+void FormatGeneralInto(Extended value, std::string_view decimalSeparator, ReadOutText& out);
+std::string FormatGeneral(Extended value, std::string_view decimalSeparator);
 
 // 4 significant digits as "1,603E-22"; zero reads "0,000E+0".
-void FormatExponent4Into(long double value, std::string_view decimalSeparator, ReadOutText& out);
-std::string FormatExponent4(long double value, std::string_view decimalSeparator);
+void FormatExponent4Into(Extended value, std::string_view decimalSeparator, ReadOutText& out);
+std::string FormatExponent4(Extended value, std::string_view decimalSeparator);
 
 // 2 decimals as "53,50" (integer part "0" below 1).
-void FormatFixed2Into(long double value, std::string_view decimalSeparator, ReadOutText& out);
-std::string FormatFixed2(long double value, std::string_view decimalSeparator);
+void FormatFixed2Into(Extended value, std::string_view decimalSeparator, ReadOutText& out);
+std::string FormatFixed2(Extended value, std::string_view decimalSeparator);

@@ -5,18 +5,19 @@
 
 #include "model/read_out_text.h"
 
+#include "model/extended.h"
 #include "model/spectrum.h"
 
 struct ScatterState {
-  long double SourceMomentum = 0;    // N·s, then drawing units
-  long double PhotonMomentum = 0;    // N·s, then drawing units
-  long double ElectronMomentum = 0;  // N·s, then drawing units
-  long double ElectronAngleSin = 0;
-  long double EnergyPercent = 0;      // photon energy in % of the electron rest energy
-  long double RestEnergyPercent = 0;  // always 100 after a recalculation
-  long double ScatterAngle = 0;       // rad, 0 or positive
-  long double ElectronAngle = 0;      // rad, from the source photon's direction
-  std::int32_t MirrorSign = 0;        // +1 or -1: mirrors the momentum diagram
+  Extended SourceMomentum = 0;    // N·s, then drawing units
+  Extended PhotonMomentum = 0;    // N·s, then drawing units
+  Extended ElectronMomentum = 0;  // N·s, then drawing units
+  Extended ElectronAngleSin = 0;
+  Extended EnergyPercent = 0;      // photon energy in % of the electron rest energy
+  Extended RestEnergyPercent = 0;  // always 100 after a recalculation
+  Extended ScatterAngle = 0;       // rad, 0 or positive
+  Extended ElectronAngle = 0;      // rad, from the source photon's direction
+  std::int32_t MirrorSign = 0;     // +1 or -1: mirrors the momentum diagram
   SpectrumSampleArray SpectrumSamples{};
 };
 

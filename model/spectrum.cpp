@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr long double RestEnergy = 511000.0L;  // eV
-constexpr long double SampleSpacing = 0.04L;   // pm
+constexpr Extended RestEnergy = 511000;                                // eV
+constexpr Extended SampleSpacing = Extended(0xa.3d70a3d70a3d70ap-8L);  // 0.04 pm
 // eV at the energy slider's ends, one slider step being 100 eV (read by assertions only).
 [[maybe_unused]] constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
 [[maybe_unused]] constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
@@ -19,12 +19,12 @@ constexpr long double SampleSpacing = 0.04L;   // pm
 // most 18 is below 3e-27, far under half an extended ulp of the sum (at least 1, so half an
 // ulp is at least 2^-64, about 5.4e-20), and adding it rounds back to the same sum. Skipping
 // the exponential there gives the same bits and saves nine tenths of the exponentials.
-constexpr long double NegligibleExponent = -64.0L;
+constexpr Extended NegligibleExponent = -64;
 
 // e^exponent times height, or 0 where that cannot change a sum of at least 1.
-long double GaussianTerm(long double exponent, long double height) {
-  if (exponent < NegligibleExponent) return 0.0L;
-  return expl(exponent) * height;
+Extended GaussianTerm(Extended exponent, Extended height) {
+  if (exponent < NegligibleExponent) return 0;
+  return Exp(exponent) * height;
 }
 
 }  // namespace
@@ -37,16 +37,18 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
          std::isfinite(scatteredWavelength));
   assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
 
-  const long double wavelength = x;
-  const long double energy = photonEnergy;
+  const Extended wavelength = x;
+  const Extended energy = photonEnergy;
+  const Extended primary = primaryWavelength;
+  const Extended scattered = scatteredWavelength;
 
-  const long double s0 = (wavelength - primaryWavelength) * (wavelength - primaryWavelength);
-  long double sum = GaussianTerm(-(s0 * 25.0L), ((5.0L * energy) / RestEnergy) + 10.0L) + 1.0L;
-  sum = (2.0L / ((s0 * 2.0L) + 1.0L)) + sum;
+  const Extended s0 = (wavelength - primary) * (wavelength - primary);
+  Extended sum = GaussianTerm(-(s0 * 25), ((5 * energy) / RestEnergy) + 10) + 1;
+  sum = (2 / ((s0 * 2) + 1)) + sum;
 
-  const long double s1 = (wavelength - scatteredWavelength) * (wavelength - scatteredWavelength);
-  sum = GaussianTerm(-(s1 * 20.0L), 10.0L - ((4.0L * energy) / RestEnergy)) + sum;
-  sum = (4.0L / ((s1 * 2.0L) + 1.0L)) + sum;
+  const Extended s1 = (wavelength - scattered) * (wavelength - scattered);
+  sum = GaussianTerm(-(s1 * 20), 10 - ((4 * energy) / RestEnergy)) + sum;
+  sum = (4 / ((s1 * 2) + 1)) + sum;
   return static_cast<double>(sum);
 }
 
@@ -54,7 +56,7 @@ double SampleSpectrum(double primaryWavelength, double scatteredWavelength, doub
                       SpectrumSampleArray& samples) {
   double peak = 0;
   for (int i = 1; i <= SpectrumSampleCount; ++i) {
-    const double x = static_cast<double>(static_cast<long double>(i) * SampleSpacing);
+    const double x = static_cast<double>(Extended(i) * SampleSpacing);
     const double y = SpectrumIntensity(x, primaryWavelength, scatteredWavelength, photonEnergy);
     if (y > peak) peak = y;
     samples[i - 1] = SpectrumSample{x, y};

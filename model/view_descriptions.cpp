@@ -17,7 +17,7 @@ constexpr std::string_view Picometres = " pm";
 // falls to 1/e within about 0.2 pm of its centre.
 constexpr double MergedLinesDistancePm = 0.4;
 
-std::string Whole(long double value, std::string_view separator) {
+std::string Whole(Extended value, std::string_view separator) {
   return FormatGeneral(value, separator);
 }
 
@@ -44,8 +44,8 @@ std::string SpectrometerPlace(int anglePosition, std::string_view separator) {
   return sentence + ".";
 }
 
-long double DrawnLength(long double drawingUnits, int zoomPosition) {
-  return std::nearbyint(static_cast<long double>(zoomPosition) * drawingUnits);
+Extended DrawnLength(Extended drawingUnits, int zoomPosition) {
+  return RoundToEven(Extended(zoomPosition) * drawingUnits);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ std::string AngleSliderValueText(int anglePosition, std::string_view decimalSepa
 }
 
 std::string EnergySliderValueText(int energyPosition, std::string_view decimalSeparator) {
-  return FormatGeneral(static_cast<long double>(energyPosition) / 10.0L, decimalSeparator) + " keV";
+  return FormatGeneral(Extended(energyPosition) / 10, decimalSeparator) + " keV";
 }
 
 std::string ZoomSliderValueText(int zoomPosition) {
@@ -148,8 +148,7 @@ std::string DescribeSpectrum(const ScatterCallValues& values, std::string_view d
   const bool unshiftedHigher = unshiftedHeight >= comptonHeight;
   const double higher = unshiftedHigher ? unshiftedHeight : comptonHeight;
   const double lower = unshiftedHigher ? comptonHeight : unshiftedHeight;
-  const long double percent =
-      std::nearbyint((static_cast<long double>(higher) / lower - 1.0L) * 100.0L);
+  const Extended percent = RoundToEven((Extended(higher) / lower - 1) * 100);
   if (percent == 0) {
     text += "Beide Linien sind gleich hoch. ";
   } else {
