@@ -234,7 +234,9 @@ TEST(ExtendedEmulation, ConversionsMatchX87) {
       ++failures;
       ADD_FAILURE() << "from integer " << signedN;
     }
-    // Integer-valued functions on values of moderate size.
+    // Integer-valued functions on values of moderate size; zero, infinities and NaN have no
+    // binary exponent to scale by.
+    if (a == 0 || !std::isfinite(a)) continue;
     const long double m = std::ldexp(a, -std::ilogb(a) + static_cast<int>(random() % 70) - 4);
     if (!std::isfinite(m)) continue;
     const Soft soft = ToSoft(m);
