@@ -38,6 +38,12 @@ void TPaintBox::RepaintChanged(TBitmap& bitmap) {
   bitmap.ClearChangedArea();
 }
 
+void TPaintBox::UpdateChanged(TBitmap& bitmap) {
+  if (bitmap.ChangedArea().Empty()) return;
+  update(ChangedRegion(bitmap.ChangedArea()));
+  bitmap.ClearChangedArea();
+}
+
 void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter_ = &painter;

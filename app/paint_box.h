@@ -23,6 +23,8 @@ class TPaintBox : public QWidget {
   // Repaints at once the part of the box where bitmap, which the box shows at (0, 0), has
   // changed since it was last shown, and clears that record.
   void RepaintChanged(TBitmap& bitmap);
+  // Marks that part for the window's next painting pass instead, and clears the record.
+  void UpdateChanged(TBitmap& bitmap);
 
  signals:
   void Paint();

@@ -60,9 +60,15 @@ void Recalculate() {
   DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap, form.Image3->Picture(),
                         *SpectrumBitmap, form.Image2->Picture());
 
-  // Onto the screen at once, the diagram first; only where the pictures changed.
-  form.PaintBox1->RepaintChanged(*DiagramBitmap);
-  form.PaintBox3->RepaintChanged(*SpectrumBitmap);
+  // Onto the screen at once, only where the pictures changed. A repaint paints everything
+  // the window has pending, so one pass (and one copy to the screen) takes both views and
+  // the read-outs along: the diagram is marked and goes with the spectrum's repaint.
+  if (SpectrumBitmap->ChangedArea().Empty()) {
+    form.PaintBox1->RepaintChanged(*DiagramBitmap);
+  } else {
+    form.PaintBox1->UpdateChanged(*DiagramBitmap);
+    form.PaintBox3->RepaintChanged(*SpectrumBitmap);
+  }
   AnnounceRecalculated(form);
 }
 

@@ -1,5 +1,6 @@
 #include "draw/spectrum_view.h"
 
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -42,13 +43,9 @@ TPoint SpectrumPoint(const SpectrumSample& sample, double peak) {
 }
 
 void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, double peak) {
-  CurvePoint start = CurvePointOf(samples[0], peak);
-  for (std::size_t n = 1; n < samples.size(); ++n) {
-    const CurvePoint end = CurvePointOf(samples[n], peak);
-    WuLine(canvas, SpectrumCurveColor, static_cast<double>(start.x), static_cast<double>(start.y),
-           static_cast<double>(end.x), static_cast<double>(end.y));
-    start = end;
-  }
+  std::array<TPoint, SpectrumSampleCount> points;
+  for (std::size_t n = 0; n < samples.size(); ++n) points[n] = SpectrumPoint(samples[n], peak);
+  WuPolyline(canvas, SpectrumCurveColor, points);
 }
 
 std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {

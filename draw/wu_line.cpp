@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "model/extended.h"
@@ -49,19 +50,27 @@ int Channel(int old, int line, double c) {
 // extended arithmetic.
 class HalfWeightBlends {
  public:
-  const std::array<std::uint8_t, 256>* For(int line) {
+  const HalfWeightBlends* For(int line) {
     if (line != line_) {
       for (int old = 0; old < 256; ++old) {
         table_[static_cast<std::size_t>(old)] = static_cast<std::uint8_t>(Channel(old, line, 0.5));
       }
+      for (int old = 0; old < 256; ++old) {
+        twice_[static_cast<std::size_t>(old)] = table_[table_[static_cast<std::size_t>(old)]];
+      }
       line_ = line;
     }
-    return &table_;
+    return this;
   }
+  std::uint8_t Once(int old) const { return table_[static_cast<std::size_t>(old)]; }
+  std::uint8_t Twice(int old) const { return twice_[static_cast<std::size_t>(old)]; }
 
  private:
   int line_ = -1;
   std::array<std::uint8_t, 256> table_{};
+  // Two blends in a row: the curve's inner points are the end of one segment and the
+  // start of the next.
+  std::array<std::uint8_t, 256> twice_{};
 };
 
 class Blender {
@@ -94,9 +103,8 @@ class Blender {
     const TColor old = canvas_.Pixel(px, py);
     if (c == 0.5) {
       canvas_.SetPixel(px, py,
-                       RGBColor((*redHalf_)[static_cast<std::size_t>(RedOf(old))],
-                                (*greenHalf_)[static_cast<std::size_t>(GreenOf(old))],
-                                (*blueHalf_)[static_cast<std::size_t>(BlueOf(old))]));
+                       RGBColor(redHalf_->Once(RedOf(old)), greenHalf_->Once(GreenOf(old)),
+                                blueHalf_->Once(BlueOf(old))));
       return;
     }
     // Equal inputs give equal channels: grey pixels and grey or pure-colour lines often
@@ -109,6 +117,15 @@ class Blender {
     canvas_.SetPixel(px, py, RGBColor(red, green, blue));
   }
 
+  // Two blends at weight one half, one after the other, as one look-up.
+  void BlendPixelTwiceAtHalf(int column, int row) const {
+    if (!canvas_.Bitmap().Contains(column, row)) return;
+    const TColor old = canvas_.Pixel(column, row);
+    canvas_.SetPixel(column, row,
+                     RGBColor(redHalf_->Twice(RedOf(old)), greenHalf_->Twice(GreenOf(old)),
+                              blueHalf_->Twice(BlueOf(old))));
+  }
+
  private:
   static bool FitsInt(long long v) {
     return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
@@ -117,9 +134,9 @@ class Blender {
   TCanvas& canvas_;
   int red_, green_, blue_;
   bool steep_;
-  const std::array<std::uint8_t, 256>* redHalf_;
-  const std::array<std::uint8_t, 256>* greenHalf_;
-  const std::array<std::uint8_t, 256>* blueHalf_;
+  const HalfWeightBlends* redHalf_;
+  const HalfWeightBlends* greenHalf_;
+  const HalfWeightBlends* blueHalf_;
 };
 
 }  // namespace
@@ -173,5 +190,57 @@ void WuLine(TCanvas& canvas, TColor color, double x0, double y0, double x1, doub
     blender.BlendPixel(x, y, OneMinusFrac(intery));
     blender.BlendPixel(x, y + 1LL, Frac(intery));
     intery += gradient;
+  }
+}
+
+void WuPolyline(TCanvas& canvas, TColor color, std::span<const TPoint> points) {
+  if (points.size() < 2) return;
+  const Blender blender(canvas, color, false);
+  const int width = canvas.Bitmap().Width();
+  // Segment n runs between whole pixels, not left of or above the bitmap, one column apart.
+  const auto nextColumn = [&](std::size_t n) {
+    return n + 1 < points.size() && points[n].X >= 0 && points[n].Y >= 0 && points[n + 1].Y >= 0 &&
+           points[n + 1].X == static_cast<long long>(points[n].X) + 1;
+  };
+  // Whether the segment's start already had its half blend, together with the end of the
+  // segment before.
+  bool startBlended = false;
+  for (std::size_t n = 0; n + 1 < points.size(); ++n) {
+    const TPoint a = points[n];
+    const TPoint b = points[n + 1];
+    if (!nextColumn(n)) {
+      WuLine(canvas, color, a.X, a.Y, b.X, b.Y);
+      startBlended = false;
+      continue;
+    }
+    // Both columns right of the bitmap: every write would be dropped.
+    if (a.X >= width) {
+      startBlended = false;
+      continue;
+    }
+    // Between whole pixels, WuLine's two ends get weight one half each, the pixels beside
+    // them weight 0; the segment's inner rows (a steep one only) touch neither end pixel,
+    // so an inner point's two half blends follow each other.
+    if (!startBlended) blender.BlendPixel(a.X, a.Y, 0.5);
+    startBlended = nextColumn(n + 1);
+    if (startBlended) {
+      blender.BlendPixelTwiceAtHalf(b.X, b.Y);
+    } else {
+      blender.BlendPixel(b.X, b.Y, 0.5);
+    }
+    const int rise = b.Y - a.Y;
+    if (rise >= -1 && rise <= 1) continue;
+    // Steep: WuLine walks the rows downwards from the upper end, its column stepping by
+    // the gradient 1 / rise from that end's column, exactly as here.
+    const double gradient = 1.0 / rise;
+    const TPoint upper = rise > 0 ? a : b;
+    const int lastRow = (rise > 0 ? b : a).Y - 1;
+    double intery = upper.X + gradient;
+    for (int row = upper.Y + 1; row <= lastRow; ++row) {
+      const int column = FloorInt(intery);
+      blender.BlendPixel(column, row, OneMinusFrac(intery));
+      blender.BlendPixel(column + 1LL, row, Frac(intery));
+      intery += gradient;
+    }
   }
 }

@@ -1,6 +1,8 @@
 // The anti-aliased line: worked pixel values, blending, end points, steep lines, clipping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "draw/wu_line.h"
@@ -202,6 +204,47 @@ TEST_F(WuLineBitmap, PartsOutsideTheBitmapLeaveNoTrace) {
     for (int y = 0; y < 10; ++y)
       for (int x = 0; x < 20; ++x)
         ASSERT_EQ(small.Canvas().Pixel(x, y), large.Canvas().Pixel(x, y)) << x << "," << y;
+  }
+}
+
+// The polyline gives the bits of WuLine drawn segment by segment: shared points blended
+// twice, steep segments in both directions, gaps and back-steps between columns (the
+// general path), points past the right and bottom edges, on a background of every kind
+// of channel value and for line colours with equal and unequal channels.
+TEST_F(WuLineBitmap, PolylineEqualsItsSegmentsDrawnOneByOne) {
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](int range) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+  };
+  const TColor colours[] = {RGBColor(190, 0, 0), clBlack, Grey(77), RGBColor(10, 200, 251)};
+  for (int trial = 0; trial < 40; ++trial) {
+    const TColor colour = colours[trial % 4];
+    std::vector<TPoint> points;
+    int x = next(3);
+    int y = next(60);
+    for (int n = 0; n < 120; ++n) {
+      points.push_back({x, y});
+      // Mostly the next column; now and then the same one, two on or one back.
+      const int step = next(10);
+      x += step < 7 ? 1 : step == 7 ? 0 : step == 8 ? 2 : (x > 0 ? -1 : 1);
+      // Mostly small rises, sometimes a jump of up to 50 rows.
+      y = next(4) == 0 ? next(70) : std::max(0, y + next(7) - 3);
+    }
+    // Narrower and lower than the points reach, so that both edges clip.
+    TBitmap bySegments = Make(90, 64);
+    for (int row = 0; row < 64; ++row)
+      for (int column = 0; column < 90; ++column)
+        bySegments.Canvas().SetPixel(column, row, RGBColor(next(256), next(2) * 255, next(256)));
+    TBitmap asPolyline = Make(90, 64);
+    asPolyline.Canvas().Draw(0, 0, bySegments);
+
+    for (std::size_t n = 0; n + 1 < points.size(); ++n) {
+      WuLine(bySegments.Canvas(), colour, points[n].X, points[n].Y, points[n + 1].X,
+             points[n + 1].Y);
+    }
+    WuPolyline(asPolyline.Canvas(), colour, points);
+    ASSERT_EQ(Words(asPolyline), Words(bySegments)) << "trial " << trial;
   }
 }
 
