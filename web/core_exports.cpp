@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
+#include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "model/kinematics.h"
 #include "model/scatter_state.h"
@@ -68,12 +68,8 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   ScatterCallValues values;
   ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, values,
                     core.texts);
-  DrawMomentumDiagram(core.bitmaps[Diagram], core.pictures[Diagram], core.state, zoom);
-  core.bitmaps[Spectrum].Canvas().Draw(0, 0, core.pictures[Spectrum]);
-  values.SpectrumPeak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                       values.PhotonEnergy, core.state.SpectrumSamples);
-  DrawSpectrumCurve(core.bitmaps[Spectrum].Canvas(), core.state.SpectrumSamples,
-                    values.SpectrumPeak);
+  DrawRecalculatedViews(core.state, values, zoom, core.bitmaps[Diagram], core.pictures[Diagram],
+                        core.bitmaps[Spectrum], core.pictures[Spectrum]);
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
