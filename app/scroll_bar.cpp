@@ -1,11 +1,13 @@
 #include "app/scroll_bar.h"
 
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 #include "app/input_lag.h"
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent) {
+    : QScrollBar(orientation, parent), shownPosition_(sliderPosition()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_NoMousePropagation);
   connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::StepThroughPassedPositions);
@@ -55,4 +57,42 @@ void TScrollBar::StepThroughPassedPositions(int action) {
   const int step = target > value() ? 1 : -1;
   while (value() != target && value() + step != target) setValue(value() + step);
   setSliderPosition(target);
+}
+
+// A step moves only the thumb, so only its old and new place are repainted: the whole bar,
+// 337 rows for the angle, costs more to paint than a step's drawing of the views (the
+// painter hands fills that tall to its thread pool). At either end the arrows change their
+// look, and any other change may move anything, so those repaint the whole bar as before.
+void TScrollBar::sliderChange(SliderChange change) {
+  const int before = shownPosition_;
+  shownPosition_ = sliderPosition();
+  const auto atEnd = [this](int position) {
+    return position == minimum() || position == maximum();
+  };
+  if (change != SliderValueChange || atEnd(before) || atEnd(shownPosition_)) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  update(ThumbAt(before) | ThumbAt(shownPosition_));
+}
+
+// Qt repaints a let-go thumb only inside the rectangle the style reports for it, which
+// left a line of the pressed thumb's darker outline behind.
+void TScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+  const bool wasDown = isSliderDown();
+  QScrollBar::mouseReleaseEvent(event);
+  if (wasDown) update(ThumbAt(sliderPosition()));
+}
+
+// The thumb's place with a margin along the bar: styles draw its outline and shade a few
+// pixels beyond the rectangle they report for it. The bar's thickness is ample.
+QRect TScrollBar::ThumbAt(int position) {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  option.sliderPosition = position;
+  option.sliderValue = position;
+  const QRect thumb =
+      style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+  return orientation() == Qt::Vertical ? thumb.adjusted(0, -width(), 0, width())
+                                       : thumb.adjusted(-height(), 0, height(), 0);
 }

@@ -22,7 +22,13 @@ class TScrollBar : public QScrollBar {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void sliderChange(SliderChange change) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   void StepThroughPassedPositions(int action);
+  QRect ThumbAt(int position);
+
+  // Where the thumb was last drawn, to repaint only what a move changes.
+  int shownPosition_;
 };

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWindow>
 #include <chrono>
 #include <functional>
@@ -82,6 +84,72 @@ TEST_F(ShownWindow, ScreenEqualsAFullRedrawAfterEveryStepOfEverySlider) {
         << "spectrum after " << where.str();
     ASSERT_EQ(ScreenDifference(ScreenUnder(*form, form->PaintBox2), expected.setup), "")
         << "setup after " << where.str();
+  }
+}
+
+// What the screen shows at a control's place, against the control painted afresh whole.
+std::string ControlDifference(const TForm1& form, QWidget* control) {
+  const QPoint at = control->mapTo(&form, QPoint(0, 0));
+  const QImage shown =
+      form.windowHandle()
+          ->screen()
+          ->grabWindow(form.winId(), at.x(), at.y(), control->width(), control->height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != fresh.size()) return "size";
+  QRect differing;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != fresh.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    }
+  }
+  if (differing.isEmpty()) return "";
+  std::ostringstream where;
+  where << "pixels in (" << differing.left() << ", " << differing.top() << ") to ("
+        << differing.right() << ", " << differing.bottom() << ")";
+  return where.str();
+}
+
+// A step repaints only the thumb's old and new place; at the ends the arrows change too.
+// Steps into and out of both ends, jumps, and a drag with the thumb held down.
+TEST_F(ShownWindow, SlidersOnScreenEqualAFreshPaintAfterEveryStep) {
+  for (TScrollBar* bar : {form->ScrollBar1, form->ScrollBar2, form->ScrollBar3}) {
+    const std::string name = bar->objectName().toStdString();
+    bar->setFocus();
+    bar->setValue(bar->Min() + 1);
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_End,
+          Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_Right}) {
+      QTest::keyClick(bar, key);
+      ASSERT_EQ(ControlDifference(*form, bar), "")
+          << name << " after key " << key << " at " << bar->Position();
+    }
+
+    // Grab the thumb's middle and pull it along the bar a few pixels at a time.
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->Min();
+    option.maximum = bar->Max();
+    option.sliderPosition = option.sliderValue = bar->Position();
+    option.pageStep = bar->LargeChange();
+    option.singleStep = 1;
+    const QPoint thumb =
+        bar->style()
+            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+            .center();
+    const QPoint along = bar->orientation() == Qt::Vertical ? QPoint(0, 3) : QPoint(3, 0);
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+    for (int i = 1; i <= 6; ++i) {
+      QTest::mouseMove(bar, thumb + i * along);
+      ASSERT_EQ(ControlDifference(*form, bar), "")
+          << name << " while dragged to " << bar->Position();
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, thumb + 6 * along);
+    // Letting go repaints the thumb raised again, in the window's next paint.
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ControlDifference(*form, bar), "") << name << " after the drag";
   }
 }
 
