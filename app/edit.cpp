@@ -5,6 +5,9 @@
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setAttribute(Qt::WA_NoMousePropagation);
+  // The field paints every one of its pixels, so the panel beneath need not be painted
+  // first whenever a read-out changes.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   setTextMargins(2, 0, 0, 0);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!settingReadOut_) showsReadOut_ = false;

@@ -10,6 +10,8 @@ TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), shownPosition_(sliderPosition()) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_NoMousePropagation);
+  // The style paints every pixel of the bar, so the panel beneath need not be painted first.
+  setAttribute(Qt::WA_OpaquePaintEvent);
   connect(this, &QAbstractSlider::actionTriggered, this, &TScrollBar::StepThroughPassedPositions);
   connect(this, &QAbstractSlider::valueChanged, this, [this] { emit Change(); });
 }

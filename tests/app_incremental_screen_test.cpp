@@ -46,6 +46,30 @@ std::string ScreenDifference(const QImage& shown, const TBitmap& bitmap,
   return "";
 }
 
+// What the screen shows at a control's place, against the control painted afresh whole.
+std::string ControlDifference(const TForm1& form, QWidget* control) {
+  const QPoint at = control->mapTo(&form, QPoint(0, 0));
+  const QImage shown =
+      form.windowHandle()
+          ->screen()
+          ->grabWindow(form.winId(), at.x(), at.y(), control->width(), control->height())
+          .toImage()
+          .convertToFormat(QImage::Format_RGB32);
+  const QImage fresh = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  if (shown.size() != fresh.size()) return "size";
+  QRect differing;
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      if (shown.pixel(x, y) != fresh.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    }
+  }
+  if (differing.isEmpty()) return "";
+  std::ostringstream where;
+  where << "pixels in (" << differing.left() << ", " << differing.top() << ") to ("
+        << differing.right() << ", " << differing.bottom() << ")";
+  return where.str();
+}
+
 struct KeyStep {
   TScrollBar* TForm1::*slider;
   Qt::Key key;
@@ -84,31 +108,12 @@ TEST_F(ShownWindow, ScreenEqualsAFullRedrawAfterEveryStepOfEverySlider) {
         << "spectrum after " << where.str();
     ASSERT_EQ(ScreenDifference(ScreenUnder(*form, form->PaintBox2), expected.setup), "")
         << "setup after " << where.str();
-  }
-}
-
-// What the screen shows at a control's place, against the control painted afresh whole.
-std::string ControlDifference(const TForm1& form, QWidget* control) {
-  const QPoint at = control->mapTo(&form, QPoint(0, 0));
-  const QImage shown =
-      form.windowHandle()
-          ->screen()
-          ->grabWindow(form.winId(), at.x(), at.y(), control->width(), control->height())
-          .toImage()
-          .convertToFormat(QImage::Format_RGB32);
-  const QImage fresh = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  if (shown.size() != fresh.size()) return "size";
-  QRect differing;
-  for (int y = 0; y < shown.height(); ++y) {
-    for (int x = 0; x < shown.width(); ++x) {
-      if (shown.pixel(x, y) != fresh.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+    for (TEdit* readOut : {form->Edit1, form->Edit7, form->Edit8, form->Edit11, form->Edit3,
+                           form->Edit4, form->Edit2}) {
+      ASSERT_EQ(ControlDifference(*form, readOut), "")
+          << readOut->objectName().toStdString() << " after " << where.str();
     }
   }
-  if (differing.isEmpty()) return "";
-  std::ostringstream where;
-  where << "pixels in (" << differing.left() << ", " << differing.top() << ") to ("
-        << differing.right() << ", " << differing.bottom() << ")";
-  return where.str();
 }
 
 // A step repaints only the thumb's old and new place; at the ends the arrows change too.
