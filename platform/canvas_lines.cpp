@@ -64,15 +64,31 @@ void TCanvas::LineTo(int x, int y) {
   long long offset = static_cast<long long>(numerator / twiceMajor);
   long long remainder = static_cast<long long>(numerator % twiceMajor);
 
+  // Steps at the same minor offset form a run along the major axis. All nibs are the same
+  // colour, so a run's nibs are written as the one rectangle they cover, a row at a time,
+  // rather than nib by nib over each other.
   const std::uint32_t word = PixelFromColor(Pen.Color);
+  const auto putRun = [&](long long firstStep, long long lastStep, long long runOffset) {
+    const long long alongA = major.start + major.step * firstStep;
+    const long long alongB = major.start + major.step * lastStep;
+    const long long across = minor.start + minor.step * runOffset;
+    // A nib of width w reaches from w / 2 before its pixel to w - 1 - w / 2 after it.
+    const long long before = width / 2;
+    const long long after = width - 1 - before;
+    const long long alongLow = std::min(alongA, alongB) - before;
+    const long long alongHigh = std::max(alongA, alongB) + after;
+    const long long acrossLow = across - before;
+    const long long acrossHigh = across + after;
+    raster::PutRect(bitmap_, xMajor ? alongLow : acrossLow, xMajor ? acrossLow : alongLow,
+                    xMajor ? alongHigh : acrossHigh, xMajor ? acrossHigh : alongHigh, word);
+  };
+  long long runStart = first;
+  long long runOffset = offset;
   for (long long i = first; i <= last; ++i) {
-    const long long along = major.start + major.step * i;
-    const long long across = minor.start + minor.step * offset;
-    const long long px = xMajor ? along : across;
-    const long long py = xMajor ? across : along;
-    if (px > -width && py > -width && px < bitmap_.Width() + width &&
-        py < bitmap_.Height() + width) {
-      raster::PutNib(bitmap_, static_cast<int>(px), static_cast<int>(py), width, word);
+    if (offset != runOffset) {
+      putRun(runStart, i - 1, runOffset);
+      runStart = i;
+      runOffset = offset;
     }
     remainder += twiceMinor;
     if (remainder >= twiceMajor) {
@@ -80,4 +96,5 @@ void TCanvas::LineTo(int x, int y) {
       ++offset;
     }
   }
+  putRun(runStart, last, runOffset);
 }

@@ -1,5 +1,5 @@
 // Pixel-level helpers shared by the canvas operations: clipped writes of single pixels,
-// horizontal runs and square pen nibs, all in bitmap pixel words.
+// horizontal runs and rectangles, all in bitmap pixel words.
 #pragma once
 
 #include <algorithm>
@@ -23,23 +23,19 @@ inline void PutRun(TBitmap& bitmap, int x0, int x1, int y, std::uint32_t word) {
   std::fill(row + from, row + to + 1, word);
 }
 
-// A square nib of width pixels whose top-left cell lies width / 2 up and left of (x, y),
-// so a 1-pixel nib is the pixel itself and a 2-pixel nib covers (x - 1 .. x, y - 1 .. y).
-inline void PutNib(TBitmap& bitmap, int x, int y, int width, std::uint32_t word) {
-  if (width <= 1) {
-    PutPixel(bitmap, x, y, word);
-    return;
-  }
-  const long long left = static_cast<long long>(x) - width / 2;
-  const long long top = static_cast<long long>(y) - width / 2;
-  for (long long row = top; row < top + width; ++row) {
-    if (row < 0 || row >= bitmap.Height()) continue;
-    const long long from = std::max<long long>(left, 0);
-    const long long to = std::min<long long>(left + width - 1, bitmap.Width() - 1);
-    if (from > to) continue;
-    std::uint32_t* line =
-        bitmap.WriteRow(static_cast<int>(row), static_cast<int>(from), static_cast<int>(to) + 1);
-    std::fill(line + from, line + to + 1, word);
+// Columns left..right of rows top..bottom (all included, any 64-bit values), clipped to
+// the bitmap.
+inline void PutRect(TBitmap& bitmap, long long left, long long top, long long right,
+                    long long bottom, std::uint32_t word) {
+  const long long from = std::max(left, 0LL);
+  const long long to = std::min(right, static_cast<long long>(bitmap.Width()) - 1);
+  if (from > to) return;
+  const long long firstRow = std::max(top, 0LL);
+  const long long lastRow = std::min(bottom, static_cast<long long>(bitmap.Height()) - 1);
+  for (long long y = firstRow; y <= lastRow; ++y) {
+    std::uint32_t* row =
+        bitmap.WriteRow(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to) + 1);
+    std::fill(row + from, row + to + 1, word);
   }
 }
 

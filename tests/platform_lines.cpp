@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
@@ -130,5 +131,74 @@ TEST_P(WidePen, LineIsAsThickAsThePen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, WidePen, testing::Values(1, 2, 3, 5));
+
+// The pixels of any line in any pen: the union of a square nib at every step, each step's
+// pixel the nearest to the exact line (halves away from the start), the end left out, all
+// clipped to the bitmap; and the bitmap records every one of them as changed.
+TEST(LineNibs, ALineIsTheUnionOfThePenNibAtEveryStep) {
+  constexpr int kSize = 24;
+  std::vector<std::pair<TPoint, TPoint>> lines = {{{2, 12}, {21, 12}},
+                                                  {{12, 2}, {12, 21}},
+                                                  {{20, 3}, {3, 20}},
+                                                  {{1, 1}, {22, 9}},
+                                                  {{22, 9}, {1, 1}},
+                                                  {{5, 22}, {9, 0}},
+                                                  {{0, 0}, {0, 0}},
+                                                  {{-50, 5}, {70, 18}},
+                                                  {{12, 12}, {100012, -40000}},
+                                                  {{-3, -90000}, {25, 90000}},
+                                                  {{-1, -1}, {-1, 30}},
+                                                  {{24, 0}, {24, 23}}};
+  std::srand(7);
+  for (int n = 0; n < 300; ++n) {
+    lines.push_back({{std::rand() % 40 - 8, std::rand() % 40 - 8},
+                     {std::rand() % 40 - 8, std::rand() % 40 - 8}});
+  }
+  for (const int width : {1, 2, 3, 4, 5}) {
+    for (const auto& [from, to] : lines) {
+      TBitmap bitmap;
+      bitmap.SetWidth(kSize);
+      bitmap.SetHeight(kSize);
+      bitmap.ClearChangedArea();
+      TCanvas& canvas = bitmap.Canvas();
+      canvas.Pen.Width = width;
+      canvas.Pen.Color = clRed;
+      canvas.MoveTo(from.X, from.Y);
+      canvas.LineTo(to.X, to.Y);
+
+      std::vector<bool> expected(kSize * kSize, false);
+      const long long dx = static_cast<long long>(to.X) - from.X;
+      const long long dy = static_cast<long long>(to.Y) - from.Y;
+      const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+      const long long major = xMajor ? std::llabs(dx) : std::llabs(dy);
+      const long long minor = xMajor ? std::llabs(dy) : std::llabs(dx);
+      const int stepX = dx < 0 ? -1 : 1;
+      const int stepY = dy < 0 ? -1 : 1;
+      for (long long i = 0; i < major; ++i) {
+        const long long offset = static_cast<long long>((2 * i * minor + major) / (2 * major));
+        const long long x = from.X + stepX * (xMajor ? i : offset);
+        const long long y = from.Y + stepY * (xMajor ? offset : i);
+        for (long long ny = y - width / 2; ny < y - width / 2 + width; ++ny) {
+          for (long long nx = x - width / 2; nx < x - width / 2 + width; ++nx) {
+            if (nx >= 0 && ny >= 0 && nx < kSize && ny < kSize) expected[ny * kSize + nx] = true;
+          }
+        }
+      }
+      const RowSpans& changed = bitmap.ChangedArea();
+      for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+          const bool drawn = canvas.Pixel(x, y) == clRed;
+          ASSERT_EQ(drawn, expected[y * kSize + x])
+              << "pixel (" << x << ", " << y << ") of the line from (" << from.X << ", " << from.Y
+              << ") to (" << to.X << ", " << to.Y << ") in a pen " << width << " wide";
+          if (drawn) {
+            ASSERT_TRUE(x >= changed.Left(y) && x < changed.Right(y))
+                << "(" << x << ", " << y << ") drawn but not recorded";
+          }
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
