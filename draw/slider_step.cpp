@@ -10,7 +10,8 @@ void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int z
   DrawMomentumDiagram(diagram, diagramPicture, state, zoom);
 
   spectrum.RestoreBackground(spectrumPicture);
-  values.SpectrumPeak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                       values.PhotonEnergy, state.SpectrumSamples);
+  values.SpectrumPeak =
+      SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
+                     state.SpectrumSamples, state.SpectrumUnshiftedLine);
   DrawSpectrumCurve(spectrum.Canvas(), state.SpectrumSamples, values.SpectrumPeak);
 }

@@ -19,6 +19,7 @@ struct ScatterState {
   Extended ElectronAngle = 0;      // rad, from the source photon's direction
   std::int32_t MirrorSign = 0;     // +1 or -1: mirrors the momentum diagram
   SpectrumSampleArray SpectrumSamples{};
+  UnshiftedLineSums SpectrumUnshiftedLine;
 };
 
 // Values that live for one recalculation only.

@@ -27,6 +27,26 @@ Extended GaussianTerm(Extended exponent, Extended height) {
   return Exp(exponent) * height;
 }
 
+// The sum up to and including the unshifted line's terms.
+Extended UnshiftedLineSum(Extended wavelength, Extended primary, Extended energy) {
+  const Extended s0 = (wavelength - primary) * (wavelength - primary);
+  Extended sum = GaussianTerm(-(s0 * 25), ((5 * energy) / RestEnergy) + 10) + 1;
+  sum = (2 / ((s0 * 2) + 1)) + sum;
+  return sum;
+}
+
+// That sum with the Compton line's terms added.
+double WithComptonLine(Extended sum, Extended wavelength, Extended scattered, Extended energy) {
+  const Extended s1 = (wavelength - scattered) * (wavelength - scattered);
+  sum = GaussianTerm(-(s1 * 20), 10 - ((4 * energy) / RestEnergy)) + sum;
+  sum = (4 / ((s1 * 2) + 1)) + sum;
+  return static_cast<double>(sum);
+}
+
+double SampleWavelength(int i) {
+  return static_cast<double>(Extended(i) * SampleSpacing);
+}
+
 }  // namespace
 
 // x: any finite wavelength (the samples use 0.04..31.6 pm). photonEnergy: 55000..800000 eV,
@@ -39,25 +59,42 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
 
   const Extended wavelength = x;
   const Extended energy = photonEnergy;
-  const Extended primary = primaryWavelength;
-  const Extended scattered = scatteredWavelength;
-
-  const Extended s0 = (wavelength - primary) * (wavelength - primary);
-  Extended sum = GaussianTerm(-(s0 * 25), ((5 * energy) / RestEnergy) + 10) + 1;
-  sum = (2 / ((s0 * 2) + 1)) + sum;
-
-  const Extended s1 = (wavelength - scattered) * (wavelength - scattered);
-  sum = GaussianTerm(-(s1 * 20), 10 - ((4 * energy) / RestEnergy)) + sum;
-  sum = (4 / ((s1 * 2) + 1)) + sum;
-  return static_cast<double>(sum);
+  return WithComptonLine(UnshiftedLineSum(wavelength, primaryWavelength, energy), wavelength,
+                         scatteredWavelength, energy);
 }
 
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples) {
   double peak = 0;
   for (int i = 1; i <= SpectrumSampleCount; ++i) {
-    const double x = static_cast<double>(Extended(i) * SampleSpacing);
+    const double x = SampleWavelength(i);
     const double y = SpectrumIntensity(x, primaryWavelength, scatteredWavelength, photonEnergy);
+    if (y > peak) peak = y;
+    samples[i - 1] = SpectrumSample{x, y};
+  }
+  return peak;
+}
+
+double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
+                      SpectrumSampleArray& samples, UnshiftedLineSums& unshifted) {
+  assert(std::isfinite(primaryWavelength) && std::isfinite(scatteredWavelength));
+  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
+  const Extended energy = photonEnergy;
+  if (!unshifted.Valid || unshifted.PrimaryWavelength != primaryWavelength ||
+      unshifted.PhotonEnergy != photonEnergy) {
+    for (int i = 1; i <= SpectrumSampleCount; ++i) {
+      unshifted.Sums[static_cast<std::size_t>(i - 1)] =
+          UnshiftedLineSum(SampleWavelength(i), primaryWavelength, energy);
+    }
+    unshifted.Valid = true;
+    unshifted.PrimaryWavelength = primaryWavelength;
+    unshifted.PhotonEnergy = photonEnergy;
+  }
+  double peak = 0;
+  for (int i = 1; i <= SpectrumSampleCount; ++i) {
+    const double x = SampleWavelength(i);
+    const double y = WithComptonLine(unshifted.Sums[static_cast<std::size_t>(i - 1)], x,
+                                     scatteredWavelength, energy);
     if (y > peak) peak = y;
     samples[i - 1] = SpectrumSample{x, y};
   }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "model/extended.h"
+
 struct SpectrumSample {
   double Wavelength = 0;  // pm
   double Intensity = 0;   // relative units, never below 1
@@ -20,3 +22,18 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
 // intensity (the spectrum peak).
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples);
+
+// The unshifted line's part of every sample's sum (the background and both of that line's
+// terms), which depends on the primary wavelength and the photon energy alone: a step of
+// the angle finds it unchanged and reuses it. Sized once, with its owner.
+struct UnshiftedLineSums {
+  bool Valid = false;
+  double PrimaryWavelength = 0;
+  double PhotonEnergy = 0;
+  std::array<Extended, SpectrumSampleCount> Sums{};
+};
+
+// The same samples, bit for bit, taking the unshifted line's part from `unshifted` while
+// the primary wavelength and the energy stay the same, and keeping it there otherwise.
+double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
+                      SpectrumSampleArray& samples, UnshiftedLineSums& unshifted);

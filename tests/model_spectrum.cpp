@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "model/kinematics.h"
 #include "model/spectrum.h"
@@ -105,6 +107,28 @@ TEST(SpectrumSamples, CoverTheWavelengthAxisInSteps) {
     ASSERT_EQ(sample.Intensity,
               SpectrumIntensity(sample.Wavelength, s.values.PrimaryWavelength,
                                 s.values.ScatteredWavelength, s.values.PhotonEnergy));
+  }
+}
+
+// Steps that keep the energy reuse the unshifted line's sums; any other step recomputes
+// them. Either way every sample and the peak have the bits of a fresh sampling.
+TEST(SpectrumSamples, ReusingTheUnshiftedLineGivesTheSameBits) {
+  ScatterState state;
+  const std::pair<int, int> steps[] = {{-50, 3000},  {-49, 3000},  {-49, 3000}, {170, 3000},
+                                       {0, 3000},    {0, 3001},    {1, 3001},   {1, 550},
+                                       {-170, 8000}, {-169, 8000}, {-50, 3000}};
+  for (const auto& [angle, energy] : steps) {
+    ScatterCallValues values;
+    ReadOutTexts texts;
+    ComputeKinematics(angle, energy, ",", state, values, texts);
+    const double peak =
+        SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
+                       state.SpectrumSamples, state.SpectrumUnshiftedLine);
+    const SampledPosition fresh = Sample(angle, energy);
+    ASSERT_EQ(std::memcmp(&peak, &fresh.peak, sizeof peak), 0) << angle << ", " << energy;
+    ASSERT_EQ(std::memcmp(state.SpectrumSamples.data(), fresh.samples.data(), sizeof fresh.samples),
+              0)
+        << angle << ", " << energy;
   }
 }
 
