@@ -100,12 +100,23 @@ class Blender {
     const int px = static_cast<int>(column);
     const int py = static_cast<int>(row);
     if (!canvas_.Bitmap().Contains(px, py)) return;  // read 0xFFFFFFFF, write dropped
-    const TColor old = canvas_.Pixel(px, py);
+    canvas_.SetPixel(px, py, Blended(canvas_.Pixel(px, py), c));
+  }
+
+  // Pixel words of two neighbours in a row inside the bitmap, blended at weights c0 and
+  // c1 without the checks for the bitmap's edges.
+  void BlendPairInside(int column, int row, double c0, double c1) const {
+    std::uint32_t* line = canvas_.Bitmap().WriteRow(row, column, column + 2);
+    line[column] = PixelFromColor(Blended(ColorFromPixel(line[column]), c0));
+    line[column + 1] = PixelFromColor(Blended(ColorFromPixel(line[column + 1]), c1));
+  }
+
+  // The old colour blended with the line colour at weight c.
+  TColor Blended(TColor old, double c) const {
+    if (c == 0.0) return old;
     if (c == 0.5) {
-      canvas_.SetPixel(px, py,
-                       RGBColor(redHalf_->Once(RedOf(old)), greenHalf_->Once(GreenOf(old)),
-                                blueHalf_->Once(BlueOf(old))));
-      return;
+      return RGBColor(redHalf_->Once(RedOf(old)), greenHalf_->Once(GreenOf(old)),
+                      blueHalf_->Once(BlueOf(old)));
     }
     // Equal inputs give equal channels: grey pixels and grey or pure-colour lines often
     // share them, and each channel costs extended arithmetic.
@@ -114,7 +125,7 @@ class Blender {
         GreenOf(old) == RedOf(old) && green_ == red_ ? red : Channel(GreenOf(old), green_, c);
     const int blue =
         BlueOf(old) == GreenOf(old) && blue_ == green_ ? green : Channel(BlueOf(old), blue_, c);
-    canvas_.SetPixel(px, py, RGBColor(red, green, blue));
+    return RGBColor(red, green, blue);
   }
 
   // Two blends at weight one half, one after the other, as one look-up.
@@ -197,6 +208,7 @@ void WuPolyline(TCanvas& canvas, TColor color, std::span<const TPoint> points) {
   if (points.size() < 2) return;
   const Blender blender(canvas, color, false);
   const int width = canvas.Bitmap().Width();
+  const int height = canvas.Bitmap().Height();
   // Segment n runs between whole pixels, not left of or above the bitmap, one column apart.
   const auto nextColumn = [&](std::size_t n) {
     return n + 1 < points.size() && points[n].X >= 0 && points[n].Y >= 0 && points[n + 1].Y >= 0 &&
@@ -238,8 +250,12 @@ void WuPolyline(TCanvas& canvas, TColor color, std::span<const TPoint> points) {
     double intery = upper.X + gradient;
     for (int row = upper.Y + 1; row <= lastRow; ++row) {
       const int column = FloorInt(intery);
-      blender.BlendPixel(column, row, OneMinusFrac(intery));
-      blender.BlendPixel(column + 1LL, row, Frac(intery));
+      if (row >= 0 && row < height && column >= 0 && column + 1 < width) {
+        blender.BlendPairInside(column, row, OneMinusFrac(intery), Frac(intery));
+      } else {
+        blender.BlendPixel(column, row, OneMinusFrac(intery));
+        blender.BlendPixel(column + 1LL, row, Frac(intery));
+      }
       intery += gradient;
     }
   }
