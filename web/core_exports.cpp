@@ -1,6 +1,7 @@
 // The core as the page sees it: plain C functions over the same model and view code the
-// desktop window runs. The page passes slider positions in and takes the read-out texts
-// and the three view bitmaps (as RGBA bytes for a canvas's ImageData) out. One page, one
+// desktop window runs. The page passes slider positions in and takes the read-out texts,
+// the three view bitmaps (as RGBA bytes for a canvas's ImageData) and the words a screen
+// reader speaks for the sliders and the views out. One page, one
 // window: the bitmaps and the model state live here for the page's whole life, as the
 // desktop's do for the window's.
 #include <emscripten/emscripten.h>
@@ -16,6 +17,7 @@
 #include "model/kinematics.h"
 #include "model/scatter_state.h"
 #include "model/spectrum.h"
+#include "model/view_descriptions.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -32,6 +34,10 @@ struct Core {
   ScatterState state;
   ReadOutTexts texts;
   std::string cursor;
+  // The last text handed out by each of the spoken-text calls below, kept until the next.
+  ViewDescriptions views;
+  std::string sliderText;
+  std::string info;
 };
 
 Core& TheCore() {
@@ -105,6 +111,58 @@ EMSCRIPTEN_KEEPALIVE const char* gs_cursor_read_out(int x, const char* decimalSe
   Core& core = TheCore();
   core.cursor = SpectrumCursorReadOut(x, decimalSeparator);
   return core.cursor.c_str();
+}
+
+// The three views in words for the slider positions, as the window describes them to a
+// screen reader; gs_view_description then hands out one of them.
+EMSCRIPTEN_KEEPALIVE void gs_describe_views(int anglePosition, int energyPosition, int zoom,
+                                            const char* decimalSeparator) {
+  TheCore().views = DescribeViews(anglePosition, energyPosition, zoom, decimalSeparator);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view) {
+  const ViewDescriptions& views = TheCore().views;
+  switch (view) {
+    case Diagram:
+      return views.MomentumDiagram.c_str();
+    case Spectrum:
+      return views.Spectrum.c_str();
+    case Setup:
+      return views.SetupView.c_str();
+    default:
+      return "";
+  }
+}
+
+// A slider's spoken value ("50 °", "300 keV", "Zoom 20") or, with `describe` set, its
+// description; slider 0 is the angle, 1 the energy, 2 the zoom.
+EMSCRIPTEN_KEEPALIVE const char* gs_slider_text(int slider, int position, int describe,
+                                                const char* decimalSeparator) {
+  std::string& text = TheCore().sliderText;
+  switch (slider) {
+    case 0:
+      text = describe != 0 ? AngleSliderDescription(position, decimalSeparator)
+                           : AngleSliderValueText(position, decimalSeparator);
+      break;
+    case 1:
+      text = describe != 0 ? EnergySliderDescription(position, decimalSeparator)
+                           : EnergySliderValueText(position, decimalSeparator);
+      break;
+    case 2:
+      text = describe != 0 ? ZoomSliderDescription(position, decimalSeparator)
+                           : ZoomSliderValueText(position);
+      break;
+    default:
+      text.clear();
+  }
+  return text.c_str();
+}
+
+// The info picture's text, read aloud in the order it stands on the picture.
+EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
+  Core& core = TheCore();
+  core.info = InfoPictureText(decimalSeparator);
+  return core.info.c_str();
 }
 
 EMSCRIPTEN_KEEPALIVE int gs_view_width(int view) {

@@ -79,6 +79,38 @@ describe('the web edition under a German browser language', () => {
     assert.equal(await page.title(), 'Gammastreu');
   });
 
+  it('gives a screen reader the desktop\'s names, roles, spoken values and descriptions', async () => {
+    const spoken = reference.byPosition.get(START.join(',')).texts.spoken;
+    const nodes = [];
+    (function walk(node) {
+      if (!node) return;
+      nodes.push(node);
+      for (const child of node.children || []) walk(child);
+    })(await page.accessibility.snapshot({ interestingOnly: false }));
+    const named = (role, name) => {
+      const found = nodes.filter((node) => node.role === role && node.name === name);
+      assert.equal(found.length, 1, `one ${role} named "${name}"`);
+      return found[0];
+    };
+    const sliders = [['ScrollBar1', 'Streuwinkel', '50 °'],
+                     ['ScrollBar2', 'Energie der Gammastrahlung', '300 keV'],
+                     ['ScrollBar3', 'Zoom Impulsdiagramm', 'Zoom 20']];
+    for (const [id, name, valueText] of sliders) {
+      const node = named('slider', name);
+      // The browser's own tree, as this driver reads it, leaves aria-valuetext out; the
+      // attribute itself is what screen readers get.
+      assert.equal(await page.$eval(`#${id}`, (e) => e.getAttribute('aria-valuetext')), valueText,
+                   `${id}'s spoken value`);
+      assert.equal(spoken[`${id}Value`], valueText, `the desktop's spoken value of ${id}`);
+      assert.equal(node.description, spoken[id], `${id}'s description`);
+    }
+    for (const [id, name] of [['PaintBox1', 'Impulsdiagramm'], ['PaintBox2', 'Versuchsaufbau'],
+                              ['PaintBox3', 'Spektrum']]) {
+      assert.equal(named('image', name).description, spoken[id], `${id}'s description`);
+    }
+    named('textbox', 'Wellenlänge am Mauszeiger in pm');
+  });
+
   it('places the controls as the desktop window does, the canvases 1:1', async () => {
     for (const [id, [left, top, width, height]] of Object.entries(LAYOUT)) {
       assert.deepEqual(await box(page, id), { x: left, y: top, width, height }, id);

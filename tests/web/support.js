@@ -118,7 +118,25 @@ function firstDifference(actual, expected, width) {
   return null;
 }
 
-// The page's read-outs and its three canvases equal the desktop's at its current position.
+// What the page gives a screen reader: each slider's spoken value and the text of every
+// element that describes a control or a view.
+async function pageSpoken(page) {
+  return page.evaluate(() => {
+    const spoken = {};
+    for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3']) {
+      spoken[id + 'Value'] = document.getElementById(id).getAttribute('aria-valuetext');
+    }
+    for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'PaintBox1', 'PaintBox2',
+                      'PaintBox3', 'Image4']) {
+      const describedBy = document.getElementById(id).getAttribute('aria-describedby');
+      spoken[id] = describedBy ? document.getElementById(describedBy).textContent : null;
+    }
+    return spoken;
+  });
+}
+
+// The page's read-outs, its three canvases and, under the desktop's decimal comma, what it
+// gives a screen reader equal the desktop's at its current position.
 async function assertMatchesDesktop(page, reference, separator = ',') {
   const position = await pagePositions(page);
   const expected = reference.byPosition.get(position.join(','));
@@ -126,6 +144,13 @@ async function assertMatchesDesktop(page, reference, separator = ',') {
   const texts = await pageReadOuts(page);
   for (const id of READ_OUTS) {
     assert.equal(texts[id], expected.texts[id].replaceAll(',', separator), `${id} at ${position}`);
+  }
+  if (separator === ',') {
+    const spoken = await pageSpoken(page);
+    for (const [id, words] of Object.entries(expected.texts.spoken)) {
+      assert.ok(words.length > 0, `the desktop says nothing for ${id}`);
+      assert.equal(spoken[id], words, `spoken ${id} at ${position}`);
+    }
   }
   for (const view of VIEWS) {
     const width = await page.$eval(`#${view.id}`, (canvas) => canvas.width);
@@ -136,6 +161,6 @@ async function assertMatchesDesktop(page, reference, separator = ',') {
 }
 
 module.exports = {
-  PAGE, VIEWS, READ_OUTS, openPage, nativeReference, pagePositions, pageReadOuts, canvasPixels,
-  firstDifference, assertMatchesDesktop,
+  PAGE, VIEWS, READ_OUTS, openPage, nativeReference, pagePositions, pageReadOuts, pageSpoken,
+  canvasPixels, firstDifference, assertMatchesDesktop,
 };

@@ -1,6 +1,7 @@
 // The page's front end: the desktop window's event flow over the WebAssembly core. A
 // slider change recomputes and redraws synchronously, every paint box shows its bitmap
-// 1:1, and the read-outs take the browser language's decimal separator.
+// 1:1, the read-outs take the browser language's decimal separator, and the sliders and
+// views carry the window's spoken values and descriptions for screen readers.
 'use strict';
 
 (function () {
@@ -33,7 +34,7 @@
       this.onChange = onChange;
       this.repeat = null;
 
-      element.setAttribute('role', 'scrollbar');
+      element.setAttribute('role', 'slider');
       element.setAttribute('aria-orientation', this.vertical ? 'vertical' : 'horizontal');
       element.setAttribute('aria-valuemin', String(this.min));
       element.setAttribute('aria-valuemax', String(this.max));
@@ -213,10 +214,31 @@
       setup.paint();
     }
 
+    // The words a screen reader speaks, as the window gives them: each slider's value with
+    // its unit and its description, and each view's description, after every step.
+    const text = (pointer) => core.UTF8ToString(pointer);
+    function Speak() {
+      const inOrder = [sliders.angle, sliders.energy, sliders.zoom];
+      inOrder.forEach((slider, index) => {
+        slider.element.setAttribute('aria-valuetext', core.ccall(
+          'gs_slider_text', 'string', ['number', 'number', 'number', 'string'],
+          [index, slider.position, 0, separator]));
+        byId(slider.element.id + 'Text').textContent = core.ccall(
+          'gs_slider_text', 'string', ['number', 'number', 'number', 'string'],
+          [index, slider.position, 1, separator]);
+      });
+      core.ccall('gs_describe_views', null, ['number', 'number', 'number', 'string'],
+                 [sliders.angle.position, sliders.energy.position, sliders.zoom.position,
+                  separator]);
+      byId('PaintBox1Text').textContent = text(core._gs_view_description(0));
+      byId('PaintBox3Text').textContent = text(core._gs_view_description(1));
+      byId('PaintBox2Text').textContent = text(core._gs_view_description(2));
+    }
+
     // The handlers are attached after the sliders have their first positions.
-    sliders.angle = new Slider(byId('ScrollBar1'), () => { if (started) { Recalculate(); DrawSetup(); } });
-    sliders.energy = new Slider(byId('ScrollBar2'), () => { if (started) Recalculate(); });
-    sliders.zoom = new Slider(byId('ScrollBar3'), () => { if (started) Recalculate(); });
+    sliders.angle = new Slider(byId('ScrollBar1'), () => { if (started) { Recalculate(); DrawSetup(); Speak(); } });
+    sliders.energy = new Slider(byId('ScrollBar2'), () => { if (started) { Recalculate(); Speak(); } });
+    sliders.zoom = new Slider(byId('ScrollBar3'), () => { if (started) { Recalculate(); Speak(); } });
 
     // The bare backgrounds first, as the window's first painting shows them.
     diagram.paint();
@@ -284,6 +306,8 @@
     started = true;
     Recalculate();
     DrawSetup();
+    Speak();
+    byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
     byId('Button3').focus();
 
     // The moment the first computed frame reaches the screen, for the start-up benchmark.

@@ -1,10 +1,13 @@
 // The desktop edition's output for given slider positions, as the reference that the web
 // edition's tests compare with: the real window on Qt's offscreen platform, its read-outs
-// as JSON and its three view bitmaps as raw RGBA files (the byte order of a canvas's
-// ImageData). The decimal separator is the system locale's, as in the window.
+// and what its accessibility interfaces give a screen reader (the sliders' values and
+// descriptions, the views' and the info picture's descriptions) as JSON, and its three
+// view bitmaps as raw RGBA files (the byte order of a canvas's ImageData). The decimal
+// separator is the system locale's, as in the window.
 //
 // Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
 // Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +48,29 @@ QJsonObject ReadOuts(const TForm1& form) {
     texts.insert(QLatin1String(name), edit->Text());
   }
   return texts;
+}
+
+// The texts a screen reader gets through the window's accessibility interfaces.
+QJsonObject Spoken(const TForm1& form) {
+  QJsonObject spoken;
+  const auto text = [](QWidget* widget, QAccessible::Text which) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible != nullptr ? accessible->text(which) : QString();
+  };
+  for (const auto& [name, widget] :
+       {std::pair<const char*, QWidget*>{"ScrollBar1", form.ScrollBar1},
+        {"ScrollBar2", form.ScrollBar2},
+        {"ScrollBar3", form.ScrollBar3}}) {
+    spoken.insert(QLatin1String(name) + QLatin1String("Value"), text(widget, QAccessible::Value));
+    spoken.insert(QLatin1String(name), text(widget, QAccessible::Description));
+  }
+  for (const auto& [name, widget] : {std::pair<const char*, QWidget*>{"PaintBox1", form.PaintBox1},
+                                     {"PaintBox2", form.PaintBox2},
+                                     {"PaintBox3", form.PaintBox3},
+                                     {"Image4", form.Image4}}) {
+    spoken.insert(QLatin1String(name), text(widget, QAccessible::Description));
+  }
+  return spoken;
 }
 
 }  // namespace
@@ -93,6 +119,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     QJsonObject entry = ReadOuts(form);
+    entry.insert(QStringLiteral("spoken"), Spoken(form));
     entry.insert(QStringLiteral("position"), argument);
     entry.insert(QStringLiteral("stem"), stem);
     positions.append(entry);
