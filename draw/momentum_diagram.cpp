@@ -56,7 +56,7 @@ DiagramGeometry ComputeDiagramGeometry(const ScatterState& state, int zoom) {
   g.By = RoundToPixel(Sin(state.ScatterAngle) * photonLength);
   const Extended electronLength = z * state.ElectronMomentum;
   g.Cx = RoundToPixel(Cos(state.ElectronAngle) * electronLength);
-  g.Cy = RoundToPixel(Sin(state.ElectronAngle) * electronLength);
+  g.Cy = RoundToPixel(s * electronLength);
   // The ball radius grows slower than the energy, so 55 keV and 800 keV balls both fit.
   g.a = static_cast<double>(20 * Power(q, BallRadiusExponent));
   g.R = RoundToPixel(g.a);

@@ -95,9 +95,11 @@ class EmulatedExtended {
   explicit operator long double() const;
   // Truncation toward zero, as a cast of long double does; the value must fit.
   template <std::integral T>
-  explicit operator T() const {
+  requires(!std::same_as<T, bool>) explicit operator T() const {
     return static_cast<T>(TruncatedMagnitudeSigned());
   }
+  // As a truth value, non-zero is true, as for long double (not truncated first).
+  explicit operator bool() const { return !IsZero(); }
 
   constexpr EmulatedExtended operator-() const {
     EmulatedExtended result = *this;
@@ -131,7 +133,8 @@ class EmulatedExtended {
     return Compare(a, b);
   }
 
-  // Inline for normal operands and results, the common case; the rest out of line.
+  // Add and Multiply are inline for normal operands and results, the common case, with the
+  // rest out of line; Divide is out of line.
   static EmulatedExtended Add(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Multiply(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Divide(const EmulatedExtended& a, const EmulatedExtended& b);

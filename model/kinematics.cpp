@@ -4,7 +4,6 @@
 #include "model/kinematics.h"
 
 #include <cassert>
-#include <cmath>
 #include <cstdlib>
 
 #include "model/constants.h"
@@ -56,7 +55,8 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   FormatGeneralInto(energy / 1000, decimalSeparator, texts.Edit8);
 
   values.PrimaryWavelength = static_cast<double>(PlanckTimesLightPm / (ElementaryCharge * energy));
-  values.ScatteredWavelength = static_cast<double>(((1 - Cos(theta)) * ComptonWavelength) +
+  const Extended cosTheta = Cos(theta);
+  values.ScatteredWavelength = static_cast<double>(((1 - cosTheta) * ComptonWavelength) +
                                                    Extended(values.PrimaryWavelength));
 
   const Extended p0 = (ElementaryCharge * energy) / SpeedOfLight;
@@ -66,7 +66,7 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   MomentumText(p1, decimalSeparator, texts.Edit3);
 
   // At angle 0 the difference of nearly equal squares can come out slightly negative.
-  const Extended pe = Sqrt(Abs(((p0 * p0) + (p1 * p1)) - (Cos(theta) * ((2 * p0) * p1))));
+  const Extended pe = Sqrt(Abs(((p0 * p0) + (p1 * p1)) - (cosTheta * ((2 * p0) * p1))));
   MomentumText(pe, decimalSeparator, texts.Edit4);
 
   // AngleGuard keeps the divisor away from zero when pe is 0 at angle 0; k is then tiny and

@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <cassert>
 #include <charconv>
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 

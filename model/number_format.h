@@ -1,8 +1,8 @@
 // The three read-out number formats. Digits come from the value's decimal expansion to 18
 // significant digits, rounded half away from zero at the last kept digit.
 //
-// The *Into forms append to fixed storage and never allocate; the std::string forms are
-// thin wrappers over them for callers outside the slider step.
+// The *Into forms append to fixed storage and, on x87 builds, never allocate; the
+// std::string forms are thin wrappers over them for callers outside the slider step.
 #pragma once
 
 #include <string>

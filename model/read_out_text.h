@@ -1,5 +1,6 @@
-// A read-out text in fixed storage: formatting a read-out never touches the heap, so a
-// slider step allocates nothing for its seven texts.
+// A read-out text in fixed storage: on x87 builds formatting a read-out never touches the
+// heap, so a slider step allocates nothing for its seven texts. (The WebAssembly build's
+// emulated decimal expansion still uses heap buffers.)
 #pragma once
 
 #include <algorithm>

@@ -65,14 +65,8 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
 
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples) {
-  double peak = 0;
-  for (int i = 1; i <= SpectrumSampleCount; ++i) {
-    const double x = SampleWavelength(i);
-    const double y = SpectrumIntensity(x, primaryWavelength, scatteredWavelength, photonEnergy);
-    if (y > peak) peak = y;
-    samples[i - 1] = SpectrumSample{x, y};
-  }
-  return peak;
+  UnshiftedLineSums fresh;
+  return SampleSpectrum(primaryWavelength, scatteredWavelength, photonEnergy, samples, fresh);
 }
 
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,

@@ -1,6 +1,5 @@
 #include "model/view_descriptions.h"
 
-#include <cmath>
 #include <cstdlib>
 
 #include "model/constants.h"

@@ -291,7 +291,8 @@ TEST(ExtendedEmulation, DecimalExpansionMatchesPrintf) {
                     << ", emulation " << actual;
     }
   }
-  // Exact ties in the 18th digit round to even.
+  // Exact ties in the 18th digit round to even; values with nothing to round, or not exact
+  // in binary, print as printf prints them.
   for (const long double tie : {1152921504606846975.0L, 1152921504606846985.0L, 0.5L, 2.5e-5L}) {
     std::snprintf(expected, sizeof expected, "%.17Le", tie);
     FormatScientific(actual, sizeof actual, 17, ToSoft(tie));
