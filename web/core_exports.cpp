@@ -16,11 +16,11 @@
 #include "draw/spectrum_view.h"
 #include "model/kinematics.h"
 #include "model/scatter_state.h"
-#include "model/spectrum.h"
 #include "model/view_descriptions.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/row_spans.h"
 
 namespace {
 
@@ -31,11 +31,16 @@ struct Core {
   std::array<TBitmap, ViewCount> pictures;
   std::array<TBitmap, ViewCount> bitmaps;
   std::array<std::vector<std::uint8_t>, ViewCount> rgba;
+  // The last computation's model values and zoom, and the setup view's angle position:
+  // what the views were drawn from, so that their descriptions need no second computation.
   ScatterState state;
+  ScatterCallValues values;
   ReadOutTexts texts;
+  int zoom = 0;
+  int setupAngle = 0;
   std::string cursor;
   // The last text handed out by each of the spoken-text calls below, kept until the next.
-  ViewDescriptions views;
+  std::string viewDescription;
   std::string sliderText;
   std::string info;
 };
@@ -55,6 +60,20 @@ void MakeBitmap(Core& core, View view, PictureId picture, int width, int height)
   bitmap.Canvas().Draw(0, 0, core.pictures[view]);
 }
 
+// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
+// the const bitmap, which leaves its records of changes alone.
+void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
+                   std::vector<std::uint8_t>& rgba) {
+  const std::uint32_t* pixel = bitmap.ScanLine(y);
+  std::uint8_t* out = rgba.data() + (static_cast<std::size_t>(y) * bitmap.Width() + left) * 4;
+  for (int x = left; x < right; ++x, out += 4) {
+    out[0] = static_cast<std::uint8_t>(pixel[x] >> 16);
+    out[1] = static_cast<std::uint8_t>(pixel[x] >> 8);
+    out[2] = static_cast<std::uint8_t>(pixel[x]);
+    out[3] = 0xFF;
+  }
+}
+
 }  // namespace
 
 extern "C" {
@@ -71,15 +90,16 @@ EMSCRIPTEN_KEEPALIVE void gs_start() {
 EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, int zoom,
                                          const char* decimalSeparator) {
   Core& core = TheCore();
-  ScatterCallValues values;
-  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, values,
+  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, core.values,
                     core.texts);
-  DrawRecalculatedViews(core.state, values, zoom, core.bitmaps[Diagram], core.pictures[Diagram],
-                        core.bitmaps[Spectrum], core.pictures[Spectrum]);
+  core.zoom = zoom;
+  DrawRecalculatedViews(core.state, core.values, zoom, core.bitmaps[Diagram],
+                        core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
   Core& core = TheCore();
+  core.setupAngle = anglePosition;
   DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], anglePosition);
 }
 
@@ -113,25 +133,26 @@ EMSCRIPTEN_KEEPALIVE const char* gs_cursor_read_out(int x, const char* decimalSe
   return core.cursor.c_str();
 }
 
-// The three views in words for the slider positions, as the window describes them to a
-// screen reader; gs_view_description then hands out one of them.
-EMSCRIPTEN_KEEPALIVE void gs_describe_views(int anglePosition, int energyPosition, int zoom,
-                                            const char* decimalSeparator) {
-  TheCore().views = DescribeViews(anglePosition, energyPosition, zoom, decimalSeparator);
-}
-
-EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view) {
-  const ViewDescriptions& views = TheCore().views;
+// A view's description as the window gives it to a screen reader, from the values of its
+// last drawing (gs_recalculate for the diagram and the spectrum, gs_draw_setup for the
+// setup view).
+EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view, const char* decimalSeparator) {
+  Core& core = TheCore();
+  std::string& text = core.viewDescription;
   switch (view) {
     case Diagram:
-      return views.MomentumDiagram.c_str();
+      text = DescribeMomentumDiagram(core.state, core.texts, core.zoom, decimalSeparator);
+      break;
     case Spectrum:
-      return views.Spectrum.c_str();
+      text = DescribeSpectrum(core.values, decimalSeparator);
+      break;
     case Setup:
-      return views.SetupView.c_str();
+      text = DescribeSetupView(core.setupAngle, decimalSeparator);
+      break;
     default:
-      return "";
+      text.clear();
   }
+  return text.c_str();
 }
 
 // A slider's spoken value ("50 °", "300 keV", "Zoom 20") or, with `describe` set, its
@@ -165,31 +186,27 @@ EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
   return core.info.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int gs_view_width(int view) {
-  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Width() : 0;
-}
-
-EMSCRIPTEN_KEEPALIVE int gs_view_height(int view) {
-  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Height() : 0;
-}
-
 // The view's pixels as R, G, B, A bytes in rows, ready for ImageData; the buffer stays
-// valid until the next call for the same view.
+// valid until the next call for the same view. Only what changed since the last call is
+// converted: the buffer keeps the rest from then.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
-  const TBitmap& bitmap = core.bitmaps[view];
+  TBitmap& bitmap = core.bitmaps[view];
   std::vector<std::uint8_t>& rgba = core.rgba[view];
-  const std::size_t count = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height();
-  rgba.resize(count * 4);
-  const std::uint32_t* pixel = bitmap.Bits();
-  std::uint8_t* out = rgba.data();
-  for (std::size_t i = 0; i < count; ++i, out += 4) {
-    out[0] = static_cast<std::uint8_t>(pixel[i] >> 16);
-    out[1] = static_cast<std::uint8_t>(pixel[i] >> 8);
-    out[2] = static_cast<std::uint8_t>(pixel[i]);
-    out[3] = 0xFF;
+  const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
+  if (rgba.size() != size) {
+    // A new or resized bitmap: everything.
+    rgba.resize(size);
+    for (int y = 0; y < bitmap.Height(); ++y) ConvertToRgba(bitmap, y, 0, bitmap.Width(), rgba);
+  } else {
+    const RowSpans& changed = bitmap.ChangedArea();
+    const int endRow = changed.EndRow();
+    for (int y = changed.FirstRow(); y < endRow; ++y) {
+      if (!changed.RowEmpty(y)) ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
+    }
   }
+  bitmap.ClearChangedArea();
   return rgba.data();
 }
 

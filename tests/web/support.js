@@ -57,7 +57,8 @@ async function openPage(language) {
   return { browser, page, problems, requests, close };
 }
 
-// The desktop window's read-outs and bitmaps for the positions, under a German locale.
+// The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
+// locale.
 function nativeReference(positions, cursorColumns = []) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
@@ -118,21 +119,23 @@ function firstDifference(actual, expected, width) {
   return null;
 }
 
-// What the page gives a screen reader: each slider's spoken value and the text of every
-// element that describes a control or a view.
-async function pageSpoken(page) {
-  return page.evaluate(() => {
+// What the page gives a screen reader for the names the desktop's texts have: for
+// '<id>Value' the control's spoken value, for '<id>' the text of the element that describes
+// the control or the view.
+async function pageSpoken(page, names) {
+  return page.evaluate((names) => {
     const spoken = {};
-    for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3']) {
-      spoken[id + 'Value'] = document.getElementById(id).getAttribute('aria-valuetext');
-    }
-    for (const id of ['ScrollBar1', 'ScrollBar2', 'ScrollBar3', 'PaintBox1', 'PaintBox2',
-                      'PaintBox3', 'Image4']) {
-      const describedBy = document.getElementById(id).getAttribute('aria-describedby');
-      spoken[id] = describedBy ? document.getElementById(describedBy).textContent : null;
+    for (const name of names) {
+      if (name.endsWith('Value')) {
+        spoken[name] = document.getElementById(name.slice(0, -'Value'.length))
+          .getAttribute('aria-valuetext');
+      } else {
+        const describedBy = document.getElementById(name).getAttribute('aria-describedby');
+        spoken[name] = describedBy ? document.getElementById(describedBy).textContent : null;
+      }
     }
     return spoken;
-  });
+  }, names);
 }
 
 // The page's read-outs, its three canvases and, under the desktop's decimal comma, what it
@@ -146,7 +149,7 @@ async function assertMatchesDesktop(page, reference, separator = ',') {
     assert.equal(texts[id], expected.texts[id].replaceAll(',', separator), `${id} at ${position}`);
   }
   if (separator === ',') {
-    const spoken = await pageSpoken(page);
+    const spoken = await pageSpoken(page, Object.keys(expected.texts.spoken));
     for (const [id, words] of Object.entries(expected.texts.spoken)) {
       assert.ok(words.length > 0, `the desktop says nothing for ${id}`);
       assert.equal(spoken[id], words, `spoken ${id} at ${position}`);
@@ -161,6 +164,6 @@ async function assertMatchesDesktop(page, reference, separator = ',') {
 }
 
 module.exports = {
-  PAGE, VIEWS, READ_OUTS, openPage, nativeReference, pagePositions, pageReadOuts, pageSpoken,
-  canvasPixels, firstDifference, assertMatchesDesktop,
+  PAGE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
+  assertMatchesDesktop,
 };

@@ -188,7 +188,6 @@
     const core = await GammastreuCore();
     const separator = decimalSeparator();
     const sliders = {};
-    let started = false;
 
     core._gs_start();
     const diagram = new PaintBox(core, byId('PaintBox1'), 0);
@@ -196,54 +195,67 @@
     const setup = new PaintBox(core, byId('PaintBox2'), 2);
     const counts = { recalculate: 0, drawSetup: 0 };
 
+    // The read-outs in the order the window writes them.
+    const readOuts = [1, 7, 8, 11, 3, 4, 2].map((edit) => ({
+      edit, element: byId('Edit' + edit),
+    }));
+
+    // The words a screen reader speaks, as the window gives them: each view's description
+    // with every drawing of the view, each slider's value with its unit and its description
+    // with every move of the slider.
+    const diagramText = byId('PaintBox1Text');
+    const spectrumText = byId('PaintBox3Text');
+    const setupText = byId('PaintBox2Text');
+    const viewText = (view) => core.ccall('gs_view_description', 'string', ['number', 'string'],
+                                          [view, separator]);
+    const sliderTexts = ['ScrollBar1Text', 'ScrollBar2Text', 'ScrollBar3Text'].map(byId);
+
+    // Slider 0 is the angle, 1 the energy, 2 the zoom.
+    function SpeakSlider(slider, index) {
+      const text = (describe) => core.ccall(
+        'gs_slider_text', 'string', ['number', 'number', 'number', 'string'],
+        [index, slider.position, describe, separator]);
+      slider.element.setAttribute('aria-valuetext', text(0));
+      sliderTexts[index].textContent = text(1);
+    }
+
     function Recalculate() {
       ++counts.recalculate;
       core.ccall('gs_recalculate', null, ['number', 'number', 'number', 'string'],
                  [sliders.angle.position, sliders.energy.position, sliders.zoom.position,
                   separator]);
-      for (const edit of [1, 7, 8, 11, 3, 4, 2]) {
-        byId('Edit' + edit).value = core.UTF8ToString(core._gs_read_out(edit));
+      for (const { edit, element } of readOuts) {
+        const value = core.UTF8ToString(core._gs_read_out(edit));
+        if (element.value !== value) element.value = value;
       }
       diagram.paint();
       spectrum.paint();
+      diagramText.textContent = viewText(0);
+      spectrumText.textContent = viewText(1);
     }
 
     function DrawSetup() {
       ++counts.drawSetup;
       core._gs_draw_setup(sliders.angle.position);
       setup.paint();
+      setupText.textContent = viewText(2);
     }
 
-    // The words a screen reader speaks, as the window gives them: each slider's value with
-    // its unit and its description, and each view's description, after every step.
-    const text = (pointer) => core.UTF8ToString(pointer);
-    function Speak() {
-      const inOrder = [sliders.angle, sliders.energy, sliders.zoom];
-      inOrder.forEach((slider, index) => {
-        slider.element.setAttribute('aria-valuetext', core.ccall(
-          'gs_slider_text', 'string', ['number', 'number', 'number', 'string'],
-          [index, slider.position, 0, separator]));
-        byId(slider.element.id + 'Text').textContent = core.ccall(
-          'gs_slider_text', 'string', ['number', 'number', 'number', 'string'],
-          [index, slider.position, 1, separator]);
-      });
-      core.ccall('gs_describe_views', null, ['number', 'number', 'number', 'string'],
-                 [sliders.angle.position, sliders.energy.position, sliders.zoom.position,
-                  separator]);
-      byId('PaintBox1Text').textContent = text(core._gs_view_description(0));
-      byId('PaintBox3Text').textContent = text(core._gs_view_description(1));
-      byId('PaintBox2Text').textContent = text(core._gs_view_description(2));
-    }
-
-    // The handlers are attached after the sliders have their first positions.
-    sliders.angle = new Slider(byId('ScrollBar1'), () => { if (started) { Recalculate(); DrawSetup(); Speak(); } });
-    sliders.energy = new Slider(byId('ScrollBar2'), () => { if (started) { Recalculate(); Speak(); } });
-    sliders.zoom = new Slider(byId('ScrollBar3'), () => { if (started) { Recalculate(); Speak(); } });
-
-    // The bare backgrounds first, as the window's first painting shows them.
-    diagram.paint();
-    spectrum.paint();
-    setup.paint();
+    // A slider raises its handler only when the user moves it, never while it is made, so
+    // the first computation below comes before every handler's.
+    sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
+      Recalculate();
+      DrawSetup();
+      SpeakSlider(slider, 0);
+    });
+    sliders.energy = new Slider(byId('ScrollBar2'), (slider) => {
+      Recalculate();
+      SpeakSlider(slider, 1);
+    });
+    sliders.zoom = new Slider(byId('ScrollBar3'), (slider) => {
+      Recalculate();
+      SpeakSlider(slider, 2);
+    });
 
     // The cursor read-out: the wavelength under the pointer over the plot; "Cursor" over
     // the spectrum panel outside its controls and over the window's background. Moves over
@@ -303,10 +315,9 @@
     });
 
     // The first activation: the first computation, then the focus on "Info".
-    started = true;
     Recalculate();
     DrawSetup();
-    Speak();
+    [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
     byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
     byId('Button3').focus();
 

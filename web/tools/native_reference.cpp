@@ -1,9 +1,10 @@
 // The desktop edition's output for given slider positions, as the reference that the web
 // edition's tests compare with: the real window on Qt's offscreen platform, its read-outs
 // and what its accessibility interfaces give a screen reader (the sliders' values and
-// descriptions, the views' and the info picture's descriptions) as JSON, and its three
-// view bitmaps as raw RGBA files (the byte order of a canvas's ImageData). The decimal
-// separator is the system locale's, as in the window.
+// descriptions, the views' and the info picture's descriptions, the fixed descriptions of
+// the cursor read-out and the buttons) as JSON, and its three view bitmaps as raw RGBA
+// files (the byte order of a canvas's ImageData). The decimal separator is the system
+// locale's, as in the window.
 //
 // Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
 // Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
@@ -14,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPushButton>
 #include <cstdio>
 
 #include "app/unit1.h"
@@ -67,7 +69,11 @@ QJsonObject Spoken(const TForm1& form) {
   for (const auto& [name, widget] : {std::pair<const char*, QWidget*>{"PaintBox1", form.PaintBox1},
                                      {"PaintBox2", form.PaintBox2},
                                      {"PaintBox3", form.PaintBox3},
-                                     {"Image4", form.Image4}}) {
+                                     {"Image4", form.Image4},
+                                     {"Edit12", form.Edit12},
+                                     {"Button1", form.Button1},
+                                     {"Button2", form.Button2},
+                                     {"Button3", form.Button3}}) {
     spoken.insert(QLatin1String(name), text(widget, QAccessible::Description));
   }
   return spoken;
