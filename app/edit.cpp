@@ -9,9 +9,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   // first whenever a read-out changes.
   setAttribute(Qt::WA_OpaquePaintEvent);
   setTextMargins(2, 0, 0, 0);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!settingReadOut_) showsReadOut_ = false;
-  });
+  connect(this, &QLineEdit::textChanged, this, [this] { showsReadOut_ = false; });
 }
 
 void TEdit::SetText(const QString& text) {
@@ -21,9 +19,7 @@ void TEdit::SetText(const QString& text) {
 
 void TEdit::ShowReadOut(std::string_view text) {
   if (showsReadOut_ && shownReadOut_.View() == text) return;
-  settingReadOut_ = true;
   SetText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  settingReadOut_ = false;
   shownReadOut_.Clear();
   shownReadOut_.Append(text);
   showsReadOut_ = true;

@@ -28,5 +28,4 @@ class TEdit : public QLineEdit {
   // change of the text (typing, SetText, setText) forgets it.
   ReadOutText shownReadOut_;
   bool showsReadOut_ = false;
-  bool settingReadOut_ = false;
 };

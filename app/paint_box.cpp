@@ -28,13 +28,13 @@ void TPaintBox::Draw(int x, int y, const TBitmap& picture) {
 }
 
 void TPaintBox::RepaintChanged(TBitmap& bitmap) {
-  if (bitmap.ChangedArea().Empty()) return;
   if (BehindInput()) {
     // Painted with the window's next paint, after the waiting input.
-    update(ChangedRegion(bitmap.ChangedArea()));
-  } else {
-    repaint(ChangedRegion(bitmap.ChangedArea()));
+    UpdateChanged(bitmap);
+    return;
   }
+  if (bitmap.ChangedArea().Empty()) return;
+  repaint(ChangedRegion(bitmap.ChangedArea()));
   bitmap.ClearChangedArea();
 }
 

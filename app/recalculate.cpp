@@ -17,12 +17,6 @@ ReadOutTexts CurrentReadOutTexts;
 namespace {
 std::uint64_t recalculateRuns = 0;
 std::uint64_t drawSetupRuns = 0;
-
-// Read once: asking the locale costs more than a slider step's arithmetic.
-const std::string& DecimalSeparator() {
-  static const std::string separator = QLocale::system().decimalPoint().toStdString();
-  return separator;
-}
 }  // namespace
 
 std::uint64_t RecalculateRunCount() {
@@ -32,8 +26,10 @@ std::uint64_t DrawSetupRunCount() {
   return drawSetupRuns;
 }
 
-std::string ReadOutDecimalSeparator() {
-  return DecimalSeparator();
+// Read once: asking the locale costs more than a slider step's arithmetic.
+const std::string& ReadOutDecimalSeparator() {
+  static const std::string separator = QLocale::system().decimalPoint().toStdString();
+  return separator;
 }
 
 void Recalculate() {
@@ -46,8 +42,8 @@ void Recalculate() {
   // not set again.
   ScatterCallValues values;
   ReadOutTexts& texts = CurrentReadOutTexts;
-  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(), DecimalSeparator(),
-                    CurrentScatterState, values, texts);
+  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
+                    ReadOutDecimalSeparator(), CurrentScatterState, values, texts);
   form.Edit1->ShowReadOut(texts.Edit1.View());
   form.Edit7->ShowReadOut(texts.Edit7.View());
   form.Edit8->ShowReadOut(texts.Edit8.View());

@@ -112,9 +112,11 @@ extern std::unique_ptr<TBitmap> SetupBitmap;
 extern ScatterState CurrentScatterState;
 
 // Reads the three sliders of Form1, writes the seven read-outs, redraws the momentum
-// diagram and the spectrum and puts both on the screen at once.
+// diagram and the spectrum and copies their changed areas to the screen at once, or leaves
+// the copy to the window's next paint while the window is behind its input (input_lag.h).
 void Recalculate();
-// Redraws the setup view from the angle slider and puts it on the screen at once.
+// Redraws the setup view from the angle slider and copies its changed area to the screen
+// the same way.
 void DrawSetup();
 
 // How often each routine has run in this process, for the tests of the event flow.
@@ -122,4 +124,4 @@ std::uint64_t RecalculateRunCount();
 std::uint64_t DrawSetupRunCount();
 
 // The decimal separator of every read-out: the user's locale's (UTF-8).
-std::string ReadOutDecimalSeparator();
+const std::string& ReadOutDecimalSeparator();

@@ -63,7 +63,8 @@ for ((n = 1; n <= 20; n++)); do
   burst $chunk
   rss=$(rss_kb)
   [ "$n" -eq 1 ] && first=$rss
-  printf '%8d %10d %12.1f\n' "$((n * 10000))" "$rss" "$(echo "$(date +%s.%N) - $start" | bc)"
+  elapsed=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.9f", a - b }')
+  printf '%8d %10d %12.1f\n' "$((n * 10000))" "$rss" "$elapsed"
 done
 # The last presses: seven steps up from the start of the range, so the window must end at
 # 55,7 keV if no press was lost.

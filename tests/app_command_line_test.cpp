@@ -2,7 +2,8 @@
 // answers that print and end, and refusals with their message and exit status. Every case
 // runs the real program with no display at all, so a refusal that still tried to open a
 // window would show as the display failure (exit status 1) instead; the accepted cases also
-// build the window in this process and compare it with one whose sliders were moved there.
+// build the window in this process and compare its views with ones drawn once, on fresh
+// bitmaps, for the same slider positions.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <string>
