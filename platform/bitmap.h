@@ -2,8 +2,9 @@
 // rows (QImage::Format_RGB32 layout), with one canvas for its whole life.
 //
 // The bitmap keeps two records of where it was written, so that a slider step touches only
-// what it must: the drawn area (every pixel that may differ from the background picture it
-// was last restored from) and the changed area (every pixel that may differ from what the
+// what it must: the drawn area (every pixel inside the background picture it was last
+// restored from that may differ from that picture; pixels outside it are never restored,
+// so they need no record) and the changed area (every pixel that may differ from what the
 // screen shows). The canvas operations record their writes; anyone who writes through
 // Bits() or ScanLine() makes the whole bitmap count as drawn and changed.
 #pragma once
@@ -60,7 +61,8 @@ class TBitmap {
 
   // Copies the background picture back wherever the drawing since the last restore touched
   // it, so that the bitmap equals a fresh copy of the picture at (0, 0) with the rest kept.
-  // Pixels outside the picture keep what was drawn there, as a full copy would keep them.
+  // Pixels outside the picture keep what was drawn there, as a full copy would keep them;
+  // they are never restored, so the drawn area need not record them.
   void RestoreBackground(const TBitmap& picture);
 
   const RowSpans& DrawnArea() const { return drawn_; }
