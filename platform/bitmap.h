@@ -65,14 +65,14 @@ class TBitmap {
   // they are never restored, so the drawn area need not record them.
   void RestoreBackground(const TBitmap& picture);
 
-  const RowSpans& DrawnArea() const { return drawn_; }
   const RowSpans& ChangedArea() const { return changed_; }
   // After the changed area has been put on the screen.
   void ClearChangedArea() { changed_.Clear(); }
+
+ private:
   // Counts every write; a background picture restored from must not change in between.
   std::uint64_t Version() const { return version_; }
 
- private:
   const std::uint32_t* Row(int y) const {
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }
