@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 #include "draw/momentum_diagram.h"
@@ -45,9 +46,9 @@ void BM_CopyBackgroundsFloor(benchmark::State& state) {
     views.diagram.Canvas().Draw(0, 0, views.diagramPicture);
     views.spectrum.Canvas().Draw(0, 0, views.spectrumPicture);
     views.setup.Canvas().Draw(0, 0, views.setupPicture);
-    benchmark::DoNotOptimize(views.diagram.Bits());
-    benchmark::DoNotOptimize(views.spectrum.Bits());
-    benchmark::DoNotOptimize(views.setup.Bits());
+    benchmark::DoNotOptimize(std::as_const(views.diagram).Bits());
+    benchmark::DoNotOptimize(std::as_const(views.spectrum).Bits());
+    benchmark::DoNotOptimize(std::as_const(views.setup).Bits());
     benchmark::ClobberMemory();
   }
 }

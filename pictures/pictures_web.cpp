@@ -30,8 +30,9 @@ TBitmap DecodePng(const unsigned char* bytes, std::size_t size) {
   bitmap.SetWidth(width);
   bitmap.SetHeight(height);
   const unsigned char* source = rgb.get();
+  std::uint32_t* pixels = bitmap.Bits();
   for (int y = 0; y < height; ++y) {
-    std::uint32_t* row = bitmap.ScanLine(y);
+    std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y) * width;
     for (int x = 0; x < width; ++x, source += 3) {
       row[x] = 0xFF000000u | (std::uint32_t{source[0]} << 16) | (std::uint32_t{source[1]} << 8) |
                std::uint32_t{source[2]};

@@ -93,29 +93,19 @@ void TBitmap::RestoreBackground(const TBitmap& picture) {
   }
   const int pictureWidth = std::min(picture.Width(), width_);
   const int pictureHeight = std::min(picture.Height(), height_);
-  const int endRow = drawn_.EndRow();
+  // Only the part inside the picture is restored; what lies outside keeps what was drawn
+  // there, as a full copy would keep it, and so needs no record.
+  const int endRow = std::min(drawn_.EndRow(), pictureHeight);
   for (int y = drawn_.FirstRow(); y < endRow; ++y) {
     if (drawn_.RowEmpty(y)) continue;
     const int left = drawn_.Left(y);
-    const int right = drawn_.Right(y);
-    if (y >= pictureHeight) continue;
-    const int copyRight = std::min(right, pictureWidth);
+    const int copyRight = std::min(drawn_.Right(y), pictureWidth);
     if (left < copyRight) {
       std::copy(picture.Row(y) + left, picture.Row(y) + copyRight, MutableRow(y) + left);
       changed_.Add(y, left, copyRight);
     }
   }
-  // What lies outside the picture stays drawn; everything else is background again.
+  // Every pixel inside the picture is background again.
   drawn_.Clear();
-  if (pictureWidth < width_ || pictureHeight < height_) {
-    // Rebuilt from the changed record would be wrong; keep the outside parts conservatively.
-    for (int y = 0; y < height_; ++y) {
-      if (y >= pictureHeight) {
-        drawn_.Add(y, 0, width_);
-      } else if (pictureWidth < width_) {
-        drawn_.Add(y, pictureWidth, width_);
-      }
-    }
-  }
   ++version_;
 }

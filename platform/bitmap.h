@@ -2,8 +2,9 @@
 // rows (QImage::Format_RGB32 layout), with one canvas for its whole life.
 //
 // The bitmap keeps two records of where it was written, so that a slider step touches only
-// what it must: the drawn area (every pixel that may differ from the background picture it
-// was last restored from) and the changed area (every pixel that may differ from what the
+// what it must: the drawn area (every pixel inside the background picture it was last
+// restored from that may differ from that picture; pixels outside it are never restored,
+// so they need no record) and the changed area (every pixel that may differ from what the
 // screen shows). The canvas operations record their writes; anyone who writes through
 // Bits() or ScanLine() makes the whole bitmap count as drawn and changed.
 #pragma once
@@ -60,17 +61,18 @@ class TBitmap {
 
   // Copies the background picture back wherever the drawing since the last restore touched
   // it, so that the bitmap equals a fresh copy of the picture at (0, 0) with the rest kept.
-  // Pixels outside the picture keep what was drawn there, as a full copy would keep them.
+  // Pixels outside the picture keep what was drawn there, as a full copy would keep them;
+  // they are never restored, so the drawn area need not record them.
   void RestoreBackground(const TBitmap& picture);
 
-  const RowSpans& DrawnArea() const { return drawn_; }
   const RowSpans& ChangedArea() const { return changed_; }
   // After the changed area has been put on the screen.
   void ClearChangedArea() { changed_.Clear(); }
+
+ private:
   // Counts every write; a background picture restored from must not change in between.
   std::uint64_t Version() const { return version_; }
 
- private:
   const std::uint32_t* Row(int y) const {
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "platform/canvas.h"
-#include "platform/raster.h"
 
 namespace {
 

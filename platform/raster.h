@@ -1,5 +1,5 @@
-// Pixel-level helpers shared by the canvas operations: clipped writes of single pixels,
-// horizontal runs and rectangles, all in bitmap pixel words.
+// Pixel-level helpers shared by the canvas operations: clipped writes of horizontal runs and
+// rectangles, all in bitmap pixel words.
 #pragma once
 
 #include <algorithm>
@@ -8,10 +8,6 @@
 #include "platform/bitmap.h"
 
 namespace raster {
-
-inline void PutPixel(TBitmap& bitmap, int x, int y, std::uint32_t word) {
-  if (bitmap.Contains(x, y)) bitmap.WriteRow(y, x, x + 1)[x] = word;
-}
 
 // Writes columns x0..x1 (both included) of row y, clipped to the bitmap.
 inline void PutRun(TBitmap& bitmap, int x0, int x1, int y, std::uint32_t word) {
@@ -33,9 +29,7 @@ inline void PutRect(TBitmap& bitmap, long long left, long long top, long long ri
   const long long firstRow = std::max(top, 0LL);
   const long long lastRow = std::min(bottom, static_cast<long long>(bitmap.Height()) - 1);
   for (long long y = firstRow; y <= lastRow; ++y) {
-    std::uint32_t* row =
-        bitmap.WriteRow(static_cast<int>(y), static_cast<int>(from), static_cast<int>(to) + 1);
-    std::fill(row + from, row + to + 1, word);
+    PutRun(bitmap, static_cast<int>(from), static_cast<int>(to), static_cast<int>(y), word);
   }
 }
 

@@ -30,12 +30,6 @@ class RowSpans {
     firstRow_ = std::min(firstRow_, y);
     endRow_ = std::max(endRow_, y + 1);
   }
-  void AddRect(int left, int top, int right, int bottom) {
-    for (int y = top; y < bottom; ++y) Add(y, left, right);
-  }
-  void Unite(const RowSpans& other) {
-    for (int y = other.firstRow_; y < other.endRow_; ++y) Add(y, other.Left(y), other.Right(y));
-  }
   void Clear() {
     for (int y = firstRow_; y < endRow_; ++y) spans_[static_cast<std::size_t>(y)] = Span{};
     firstRow_ = Height();

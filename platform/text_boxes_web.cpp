@@ -1,6 +1,8 @@
 // Text boxes without QtGui: copies of the boxes that the desktop rendered ahead of time
 // for every label the views draw, so the web page shows the desktop's glyph pixels.
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/prerendered_text_boxes.h"
@@ -30,9 +32,10 @@ TBitmap RenderTextBox(const TFont& font, TColor brushColor, std::string_view tex
   if (box == nullptr) return result;
   result.SetWidth(box->Width);
   result.SetHeight(box->Height);
+  std::uint32_t* pixels = result.Bits();
   for (int y = 0; y < box->Height; ++y) {
-    std::copy_n(box->Pixels + static_cast<std::size_t>(y) * box->Width, box->Width,
-                result.ScanLine(y));
+    const std::size_t offset = static_cast<std::size_t>(y) * box->Width;
+    std::copy_n(box->Pixels + offset, box->Width, pixels + offset);
   }
   return result;
 }

@@ -19,8 +19,10 @@
 
 namespace {
 
+// An upper limit on the steps of one slider. StepsFor makes fewer than the normal limit, so
+// only the sanitizer build's limit cuts them short: to the single steps both ways.
 #ifdef GAMMASTREU_SHORT_SWEEPS
-constexpr std::size_t StepsPerSlider = 12;  // the sanitizer build: single steps both ways
+constexpr std::size_t StepsPerSlider = 12;
 #else
 constexpr std::size_t StepsPerSlider = 1000;
 #endif

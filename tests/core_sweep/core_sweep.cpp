@@ -22,6 +22,7 @@
 
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
+#include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "model/constants.h"
 #include "model/extended.h"
@@ -164,11 +165,8 @@ int SweepPixels(int count) {
     const int energy = EnergyPositionMin + (i * 1733) % (EnergyPositionMax - EnergyPositionMin + 1);
     const int zoom = ZoomPositionMin + (i * 29) % (ZoomPositionMax - ZoomPositionMin + 1);
     ComputeKinematics(angle, energy, Comma, p.state, p.values, p.texts);
-    DrawMomentumDiagram(diagram, diagramPicture, p.state, zoom);
-    spectrum.Canvas().Draw(0, 0, spectrumPicture);
-    p.values.SpectrumPeak = SampleSpectrum(p.values.PrimaryWavelength, p.values.ScatteredWavelength,
-                                           p.values.PhotonEnergy, p.state.SpectrumSamples);
-    DrawSpectrumCurve(spectrum.Canvas(), p.state.SpectrumSamples, p.values.SpectrumPeak);
+    DrawRecalculatedViews(p.state, p.values, zoom, diagram, diagramPicture, spectrum,
+                          spectrumPicture);
     DrawSetupView(setup, setupPicture, angle);
     Digest digest;
     AddTexts(digest, p.texts);
