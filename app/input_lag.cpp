@@ -42,3 +42,11 @@ void EndInputEvent() {
 bool BehindInput() {
   return behind;
 }
+
+ApplyingHeldInput::ApplyingHeldInput() : before_(behind) {
+  behind = true;
+}
+
+ApplyingHeldInput::~ApplyingHeldInput() {
+  behind = before_;
+}

@@ -17,3 +17,16 @@ void EndInputEvent();
 
 // True while the input event being handled was late by more than a frame.
 bool BehindInput();
+
+// While one lives, the steps being taken are of key presses that were held back while the
+// window was behind (key_flood.h): BehindInput() is true for them.
+class ApplyingHeldInput {
+ public:
+  ApplyingHeldInput();
+  ~ApplyingHeldInput();
+  ApplyingHeldInput(const ApplyingHeldInput&) = delete;
+  ApplyingHeldInput& operator=(const ApplyingHeldInput&) = delete;
+
+ private:
+  bool before_;
+};

@@ -6,6 +6,7 @@
 #include "app/application_id.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
+#include "app/key_flood.h"
 #include "app/unit1.h"
 #include "pictures/pictures.h"
 
@@ -37,6 +38,8 @@ int main(int argc, char** argv) {
   ExitCleanlyWithoutDisplay();
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(GAMMASTREU_VERSION));
+  KeyFlood keyFlood;
+  application.installNativeEventFilter(&keyFlood);
   // The application id names the window for the desktop, which matches it with the
   // installed menu entry to show its icon and group the window under it: the Wayland app
   // id, and the X11 window class, which Qt takes from the application name when the first

@@ -5,6 +5,7 @@
 #include <QStyleOptionSlider>
 
 #include "app/input_lag.h"
+#include "app/key_flood.h"
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), shownPosition_(sliderPosition()) {
@@ -20,34 +21,43 @@ TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
 // this slider answers is handled here.
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
   NoteInputEvent(event->timestamp());
-  switch (event->key()) {
+  if (!StepForKey(event->key())) {
+    event->ignore();
+    EndInputEvent();
+    return;
+  }
+  // A flood of this key may from now on be held before Qt handles it (key_flood.h).
+  if (event->spontaneous())
+    KeyFlood::Learn(event->nativeScanCode(), event->nativeModifiers(), event->key());
+  event->accept();
+  EndInputEvent();
+}
+
+bool TScrollBar::StepForKey(int key) {
+  switch (key) {
     case Qt::Key_Left:
     case Qt::Key_Up:
       setValue(value() - singleStep());
-      break;
+      return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
       setValue(value() + singleStep());
-      break;
+      return true;
     case Qt::Key_PageUp:
       setValue(value() - pageStep());
-      break;
+      return true;
     case Qt::Key_PageDown:
       setValue(value() + pageStep());
-      break;
+      return true;
     case Qt::Key_Home:
       setValue(minimum());
-      break;
+      return true;
     case Qt::Key_End:
       setValue(maximum());
-      break;
+      return true;
     default:
-      event->ignore();
-      EndInputEvent();
-      return;
+      return false;
   }
-  event->accept();
-  EndInputEvent();
 }
 
 // A drag can carry the thumb several positions at once; the views follow the thumb

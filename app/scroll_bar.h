@@ -17,6 +17,9 @@ class TScrollBar : public QScrollBar {
   int Position() const { return value(); }
   int LargeChange() const { return pageStep(); }
 
+  // The step of one press of a key this slider answers; false for any other key.
+  bool StepForKey(int key);
+
  signals:
   void Change();
 
