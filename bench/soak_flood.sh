@@ -1,28 +1,48 @@
 #!/usr/bin/env bash
-# Soak: the real program under a virtual X server, flooded with energy-slider key presses
-# faster than it can redraw. Prints the resident memory after every 10,000 presses (from
-# 10,000 to 200,000) and checks that the window ends showing the last position.
+# Soak: the real program under a virtual X server with a window manager, flooded with
+# energy-slider key presses faster than it can redraw. Prints the resident memory after
+# every 10,000 presses (from 10,000 to 200,000), checks that the window ends showing the last
+# position, and that a click right after the flood, and the ones after it, reach their controls.
 #
-# usage: bench/soak_flood.sh [BUILD_DIR]   (default: build; PROGRAM=... runs another binary)
-# Needs xvfb-run and xdotool (bash scripts/install-packages test installs them).
+# usage: bench/soak_flood.sh [--fast] [BUILD_DIR]   (default: build; PROGRAM=... runs another binary)
+#   default: each 10,000 presses are one xdotool command naming every key (about 2,500 a second)
+#   --fast:  xdotool key --delay 0 --repeat 5000, twice per 10,000 (about 10,000 a second)
+# Needs Xvfb, xdotool, xwininfo and openbox (bash scripts/install-packages test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=named
+if [ "${1:-}" = --fast ]; then
+  mode=fast
+  shift
+fi
 build_dir=${1:-build}
 program=${PROGRAM:-$build_dir/app/gammastreu}
 grab=${GRAB:-$build_dir/bench/screen_grab}
 for tool in "$program" "$grab"; do
   [ -x "$tool" ] || { echo "missing $tool: build first (scripts/build)" >&2; exit 2; }
 done
-command -v xdotool >/dev/null && command -v xvfb-run >/dev/null ||
-  { echo "needs xdotool and xvfb-run" >&2; exit 2; }
+for tool in Xvfb xdotool xwininfo openbox; do
+  command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
+done
 
-exec xvfb-run -a -s "-screen 0 1280x1536x24 -dpi 96" bash -s -- "$program" "$grab" <<'INNER'
-set -euo pipefail
-program=$1 grab=$2
 work=$(mktemp -d)
-LANG=de_DE.UTF-8 LC_ALL= "$program" &
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody else holds: the server picks it and writes it to the pipe.
+Xvfb -displayfd 3 -screen 0 1280x1536x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+LANG=de_DE.UTF-8 LC_ALL= "$program" 2>/dev/null &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+pids+=("$pid")
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
@@ -38,29 +58,39 @@ settle() {
     [ "$before" = "$after" ] && break
   done
 }
-# Sends the keys named in the arguments as one burst, with no delay between presses.
-burst() { xdotool key --delay 0 "$@"; }
 repeat() { local word=$1 count=$2; for ((i = 0; i < count; i++)); do printf '%s ' "$word"; done; }
+# One chunk: 10,000 presses that end where they began, every press a step.
+if [ "$mode" = fast ]; then
+  chunk() {
+    xdotool key --delay 0 --repeat 5000 Right
+    xdotool key --delay 0 --repeat 5000 Left
+  }
+else
+  named=$(for ((b = 0; b < 50; b++)); do repeat Right 100; repeat Left 100; done)
+  # shellcheck disable=SC2086
+  chunk() { xdotool key --delay 0 $named; }
+fi
 
 window=$(xdotool search --sync --name '^Gammastreu$' | head -n 1)
 settle
-read -r wx wy < <(xdotool getwindowgeometry "$window" |
-  awk '/Position:/ { split($2, p, ","); print p[1], p[2] }')
-# The energy slider lies at (24, 493) in the window, 209 x 12 pixels: a click on its left
-# arrow gives it the keyboard focus (and takes one step).
+read -r wx wy < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
+# The focus mark: two yellow rows just above the focused energy slider, which lies at
+# (24, 493) in the window, 209 x 12 pixels; the energy field lies below it at (24, 512).
+slider_marked() {
+  "$grab" "$((wx + 40))" "$((wy + 491))" 1 1 "$work/mark.ppm" 2>/dev/null
+  [ "$(tail -c 3 "$work/mark.ppm" | od -An -tx1 | tr -d ' \n')" = ffff00 ]
+}
+# A click on the slider's left arrow gives it the keyboard focus (and takes one step).
 xdotool mousemove "$((wx + 28))" "$((wy + 499))" click 1
-burst Home
+xdotool key Home
 settle
 
-# One chunk: 10,000 presses that move the slider 100 steps up and 100 steps down again,
-# 50 times, so every press is a step and the chunk ends where it began.
-chunk=$(for ((b = 0; b < 50; b++)); do repeat Right 100; repeat Left 100; done)
-printf '%8s %10s %12s\n' presses "VmRSS kB" "sent in s"
+printf 'mode: %s\n%8s %10s %12s\n' "$mode" presses "VmRSS kB" "sent in s"
 start=$(date +%s.%N)
 first=0
 for ((n = 1; n <= 20; n++)); do
-  # shellcheck disable=SC2086
-  burst $chunk
+  chunk
   rss=$(rss_kb)
   [ "$n" -eq 1 ] && first=$rss
   elapsed=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.9f", a - b }')
@@ -68,26 +98,54 @@ for ((n = 1; n <= 20; n++)); do
 done
 # The last presses: seven steps up from the start of the range, so the window must end at
 # 55,7 keV if no press was lost.
-burst $(repeat Right 7)
+xdotool key --delay 0 --repeat 7 Right
+sent=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.9f", a - b }')
 settle
 rss=$(rss_kb)
 printf '%8s %10d %12s\n' settled "$rss" "-"
-echo "growth from 10,000 presses to the end: $(( (rss - first) / 1024 )) MB ($((rss - first)) kB)"
+awk -v s="$sent" 'BEGIN { printf "sent 200,007 presses at %.0f a second\n", 200007 / s }'
+echo "growth from 10,000 presses to the end: $(((rss - first) / 1024)) MB ($((rss - first)) kB)"
 
-# The window after the flood against the same position reached at a calm pace.
-read -r ww wh < <(xdotool getwindowgeometry "$window" |
-  awk '/Geometry:/ { split($2, s, "x"); print s[1], s[2] }')
-"$grab" "$wx" "$wy" "$ww" "$wh" "$work/after-flood.png"
-burst End
+# Clicks right after the flood: into the energy field (the mark leaves the slider), back
+# onto the slider's thumb (the mark returns), three times; each must land within 2 s.
+status=0
+click_lands() {
+  local x=$1 y=$2 want=$3 t
+  xdotool mousemove "$((wx + x))" "$((wy + y))" click 1
+  for ((t = 0; t < 20; t++)); do
+    if slider_marked; then [ "$want" = marked ] && return 0; else [ "$want" = free ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+for ((c = 1; c <= 3; c++)); do
+  if click_lands 48 523 free && click_lands 40 499 marked; then
+    echo "click pair $c after the flood reached the energy field and the slider"
+  else
+    echo "click pair $c after the flood did not reach its control within 2 s" >&2
+    status=1
+  fi
+done
 settle
-burst Home
+
+# The window after the flood against the same position reached at a calm pace. The clicks
+# above left the slider where it was (the thumb was clicked, not the bar).
+read -r ww wh < <(xwininfo -id "$window" |
+  awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
+"$grab" "$wx" "$wy" "$ww" "$wh" "$work/after-flood.png" 2>/dev/null
+xdotool key End
 settle
-for ((i = 0; i < 7; i++)); do burst Right; settle; done
-"$grab" "$wx" "$wy" "$ww" "$wh" "$work/calm.png"
+xdotool key Home
+settle
+for ((i = 0; i < 7; i++)); do
+  xdotool key Right
+  settle
+done
+"$grab" "$wx" "$wy" "$ww" "$wh" "$work/calm.png" 2>/dev/null
 if cmp -s "$work/after-flood.png" "$work/calm.png"; then
   echo "the window ends at the last position (55,7 keV), as drawn at a calm pace"
 else
   echo "the window after the flood differs from the last position drawn at a calm pace" >&2
-  exit 1
+  status=1
 fi
-INNER
+exit "$status"
