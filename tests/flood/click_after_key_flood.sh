@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Clicks right after a key flood reach their controls: the real program in a virtual X
+# server with a window manager, German locale, 10,000 energy-slider presses as fast as
+# xdotool sends them.
+#
+# A window manager holds every click on the window until it has worked through what came
+# before it; each change of the window's _NET_WM_USER_TIME costs it a round trip. So the
+# changes of that property during the flood are counted, as a second client of the window
+# manager's kind sees them: a flood must cost it a few, not one per press. Then a click
+# into the energy field must take the focus from the slider within 1.5 s, and a click back
+# onto the slider must bring it back, twice.
+# usage: click_after_key_flood.sh PROGRAM SCREEN_GRAB
+set -euo pipefail
+program=$1 grab=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1536x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n 1 "$work/display")"
+openbox >/dev/null 2>&1 &
+pids+=($!)
+LANG=de_DE.UTF-8 LC_ALL= "$program" 2>/dev/null &
+pid=$!
+pids+=("$pid")
+
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+settle() {
+  local before after
+  after=$(cpu_ticks)
+  while :; do
+    sleep 0.5
+    before=$after
+    after=$(cpu_ticks)
+    [ "$before" = "$after" ] && break
+  done
+}
+window=$(xdotool search --sync --name '^Gammastreu$' | head -n 1)
+settle
+place() {
+  xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
+}
+read -r wx wy < <(place)
+# The focus mark's rows just above the energy slider (24, 493 in the window, 209 x 12).
+slider_marked() {
+  "$grab" "$((wx + 40))" "$((wy + 491))" 1 1 "$work/mark.ppm" 2>/dev/null
+  [ "$(tail -c 3 "$work/mark.ppm" | od -An -tx1 | tr -d ' \n')" = ffff00 ]
+}
+# Clicks at a place of the window, then waits up to 1.5 s for the mark to be as wanted.
+click_lands() {
+  local x=$1 y=$2 want=$3 t
+  xdotool mousemove "$((wx + x))" "$((wy + y))" click 1
+  for ((t = 0; t < 15; t++)); do
+    if slider_marked; then [ "$want" = marked ] && return 0; else [ "$want" = free ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# The slider's left arrow: focus, and one step down from the start. The window manager may
+# still be placing the window, so the place is read again until the click lands.
+for ((try = 1; ; try++)); do
+  click_lands 28 499 marked && break
+  [ "$try" -lt 10 ] || { echo "the first click did not focus the energy slider" >&2; exit 1; }
+  read -r wx wy < <(place)
+done
+xdotool key Home
+settle
+
+xprop -spy -id "$window" _NET_WM_USER_TIME >"$work/user-time" 2>/dev/null &
+spy=$!
+pids+=("$spy")
+sleep 0.5
+xdotool key --delay 0 --repeat 5000 Right
+xdotool key --delay 0 --repeat 5000 Left
+settle
+sleep 1
+kill "$spy"
+changes=$(($(wc -l <"$work/user-time") - 1))
+status=0
+# One change per press without the holding; a press that comes more than a frame after the
+# previous one (xdotool descheduled on a busy machine) still goes Qt's way, so a few
+# hundred are allowed.
+if [ "$changes" -gt 1000 ]; then
+  echo "10,000 presses changed the window's user time $changes times" >&2
+  status=1
+fi
+for ((c = 1; c <= 2; c++)); do
+  if ! click_lands 48 523 free; then
+    echo "click $c into the energy field after the flood did not take the focus within 1.5 s" >&2
+    status=1
+  fi
+  # The thumb (at the start of the range): the click moves nothing.
+  if ! click_lands 40 499 marked; then
+    echo "click $c onto the energy slider after the flood did not take the focus within 1.5 s" >&2
+    status=1
+  fi
+done
+[ "$status" = 0 ] && echo "the flood changed the user time $changes times; every click after it reached its control"
+exit "$status"
