@@ -4,13 +4,15 @@
 # every 10,000 presses (from 10,000 to 200,000), checks that the window ends showing the last
 # position, and that a click right after the flood, and the ones after it, reach their controls.
 #
-# usage: bench/soak_flood.sh [--fast] [BUILD_DIR]   (default: build; PROGRAM=... runs another binary)
+# usage: bench/soak_flood.sh [--fast] [BUILD_DIR]   (default: build; PROGRAM=... runs another
+#   binary; CHUNKS=n sends n times 10,000 presses instead of 20 times)
 #   default: each 10,000 presses are one xdotool command naming every key (about 2,500 a second)
 #   --fast:  xdotool key --delay 0 --repeat 5000, twice per 10,000 (about 10,000 a second)
 # Needs Xvfb, xdotool, xwininfo and openbox (bash scripts/install-packages test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=named
+chunks=${CHUNKS:-20}
 if [ "${1:-}" = --fast ]; then
   mode=fast
   shift
@@ -39,13 +41,14 @@ pids+=($!)
 for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n 1 "$work/display")"
 openbox >/dev/null 2>&1 &
-pids+=($!)
-LANG=de_DE.UTF-8 LC_ALL= "$program" 2>/dev/null &
+manager=$!
+pids+=("$manager")
+LANG=de_DE.UTF-8 LC_ALL= "$program" 2>"${PROGRAM_LOG:-/dev/null}" &
 pid=$!
 pids+=("$pid")
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/${1:-$pid}/stat"; }
 # Waits until the program has used no processor time for half a second: every queued
 # event has been handled and drawn.
 settle() {
@@ -88,8 +91,9 @@ settle
 
 printf 'mode: %s\n%8s %10s %12s\n' "$mode" presses "VmRSS kB" "sent in s"
 start=$(date +%s.%N)
+manager_start=$(cpu_ticks "$manager")
 first=0
-for ((n = 1; n <= 20; n++)); do
+for ((n = 1; n <= chunks; n++)); do
   chunk
   rss=$(rss_kb)
   [ "$n" -eq 1 ] && first=$rss
@@ -103,7 +107,8 @@ sent=$(awk -v a="$(date +%s.%N)" -v b="$start" 'BEGIN { printf "%.9f", a - b }')
 settle
 rss=$(rss_kb)
 printf '%8s %10d %12s\n' settled "$rss" "-"
-awk -v s="$sent" 'BEGIN { printf "sent 200,007 presses at %.0f a second\n", 200007 / s }'
+awk -v s="$sent" -v n="$((chunks * 10000 + 7))" 'BEGIN { printf "sent %d presses at %.0f a second\n", n, n / s }'
+echo "the window manager's processor time meanwhile: $((($(cpu_ticks "$manager") - manager_start) * 10)) ms"
 echo "growth from 10,000 presses to the end: $(((rss - first) / 1024)) MB ($((rss - first)) kB)"
 
 # Clicks right after the flood: into the energy field (the mark leaves the slider), back
