@@ -51,6 +51,10 @@ struct State {
   // The keys the sliders answer, learned from presses Qt delivered to them.
   QHash<quint32, int> learned;  // (state << 8 | code) -> Qt key
   KeyStroke lastPress;
+  // The key of the held steps: a press of it that goes Qt's way may be delivered after
+  // them, which changes nothing, as every one is the same step.
+  KeyStroke heldStroke;
+  bool holding = false;
   quint32 lastPressTime = 0;
   bool seenPress = false;
   bool lastPressHeld = false;
@@ -99,6 +103,7 @@ KeyFlood::~KeyFlood() {
   state.undeliveredBreak = false;
   state.seenPress = false;
   state.lastPressHeld = false;
+  state.holding = false;
 }
 
 void KeyFlood::Learn(quint32 keyCode, quint32 modifierState, int key) {
@@ -128,15 +133,20 @@ bool KeyFlood::nativeEventFilter(const QByteArray& eventType, void* message, qin
     if (repeats && sliderKey && !state.undeliveredBreak &&
         (state.held == 0 || (state.heldSlider == slider && state.heldKey == *learned))) {
       Hold(*learned, slider);
+      state.heldStroke = stroke;
+      state.holding = true;
       state.lastPressHeld = true;
       return true;
     }
     state.lastPressHeld = false;
     // Whatever Qt is handed goes after every step held before it.
     ApplyHeld(-1);
-    // A press of a slider's key moves that slider and nothing else; any other key may
-    // move the focus.
-    if (!sliderKey) NoteBreak();
+    // Until Qt has delivered this press, later ones are not held: they would be applied
+    // before it. Only a press of the held key may be overtaken by its own kind.
+    if (!(sliderKey && state.holding && stroke == state.heldStroke)) {
+      state.holding = false;
+      NoteBreak();
+    }
     return false;
   }
   if (type == KeyRelease) {
@@ -151,6 +161,7 @@ bool KeyFlood::nativeEventFilter(const QByteArray& eventType, void* message, qin
   if (IsBreak(message, type)) {
     ApplyHeld(-1);
     state.lastPressHeld = false;
+    state.holding = false;
     NoteBreak();
   }
   return false;

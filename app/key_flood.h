@@ -11,7 +11,8 @@
 //
 // A press is held only when it repeats the previous press (same key, same modifiers)
 // within a frame, the key is one the focused slider answers, and no click, focus change or
-// other key that Qt has not yet delivered lies before it. Any other input first applies the
+// other press that Qt has not yet delivered lies before it (except presses of the held key
+// itself: the same step in another order is the same). Any other input first applies the
 // held steps, so every step lands on the slider it was meant for, before what came after it.
 #pragma once
 

@@ -47,12 +47,14 @@ class HeldFlood : public ShownWindow {
     qintptr result = 0;
     return flood.nativeEventFilter("xcb_generic_event_t", event.data(), &result);
   }
-  // A burst: press and release of one key, every press a millisecond after the last.
+  // A burst: press and release of one key, every press a millisecond after the last. The
+  // first goes Qt's way; the event loop runs once, as it does when Qt delivers it.
   int FeedBurst(quint8 code, int presses, quint32& time) {
     int held = 0;
     for (int i = 0; i < presses; ++i, ++time) {
       held += Feed(Press(code, time)) ? 1 : 0;
       Feed(Release(code, time));
+      if (i == 0) QCoreApplication::processEvents();
     }
     return held;
   }
@@ -121,6 +123,21 @@ TEST_F(HeldFlood, OnlyAFloodOfASliderKeyIsHeld) {
   QCoreApplication::processEvents();
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
+
+  // A slow press of the held key goes Qt's way and holding goes on; another key, once
+  // handed to Qt, stops it until delivered, or its held kind would overtake it.
+  form->ScrollBar2->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(Feed(Press(RightCode, time += 100)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Feed(Press(RightCode, ++time)));
+  EXPECT_FALSE(Feed(Press(RightCode, time += 20)));
+  EXPECT_TRUE(Feed(Press(RightCode, ++time)));
+  EXPECT_FALSE(Feed(Press(LeftCode, ++time)));
+  EXPECT_EQ(KeyFlood::Held(), 0);
+  EXPECT_FALSE(Feed(Press(LeftCode, ++time)));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(Feed(Press(LeftCode, ++time)));
 }
 
 }  // namespace
