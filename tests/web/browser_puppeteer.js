@@ -103,7 +103,8 @@ async function openPuppeteerPage(engine, pageFile, language) {
     },
     async close() {
       await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Firefox's content processes may still write into the profile for a moment.
+      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },
   };
 }

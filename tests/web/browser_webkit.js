@@ -122,7 +122,7 @@ async function openWebKitPage(pageFile, language) {
   const stopAll = async () => {
     for (const stop of stops.reverse()) await stop();
     stops.length = 0;
-    fs.rmSync(folder, { recursive: true, force: true });
+    fs.rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
     const pageUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href;

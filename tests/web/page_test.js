@@ -274,8 +274,9 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
 
   it('reads the wavelength under the pointer, "Cursor" over the panel and the window', async () => {
     const plot = await box(page, 'PaintBox3');
+    // Whole pixels: Firefox's driver rounds the pointer's coordinates.
     for (const x of [0, 137, 734]) {
-      await page.mouse.move(plot.x + x + 0.5, plot.y + 100);
+      await page.mouse.move(plot.x + x, plot.y + 100);
       assert.equal(await value(page, 'Edit12'), reference.cursor[String(x)], `column ${x}`);
     }
     assert.equal(reference.cursor['137'], '5,48');
@@ -288,10 +289,10 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
     assert.equal(await value(page, 'Edit12'), reference.cursor['734']);
     await page.mouse.move(plot.x + 2, plot.y + plot.height + 4);  // the spectrum panel's margin
     assert.equal(await value(page, 'Edit12'), 'Cursor');
-    await page.mouse.move(plot.x + 137.5, plot.y + 50);
+    await page.mouse.move(plot.x + 137, plot.y + 50);
     await page.mouse.move(252, 600);  // the window between the panels
     assert.equal(await value(page, 'Edit12'), 'Cursor');
-    await page.mouse.move(plot.x + 137.5, plot.y + 50);
+    await page.mouse.move(plot.x + 137, plot.y + 50);
     await page.mouse.move(1050, 300);  // the page right of the window
     assert.equal(await value(page, 'Edit12'), 'Cursor');
   });
@@ -314,7 +315,7 @@ describe(`the web edition in ${ENGINE} under an English browser language`, () =>
     await assertMatchesDesktop(page, reference, '.');
     assert.equal(await value(page, 'Edit2'), '53.50 °');
     const plot = await box(page, 'PaintBox3');
-    await page.mouse.move(plot.x + 137.5, plot.y + 100);
+    await page.mouse.move(plot.x + 137, plot.y + 100);
     assert.equal(await value(page, 'Edit12'), '5.48');
     assert.deepEqual(await page.problems(), []);
   });
