@@ -1,15 +1,19 @@
-// The web edition in the system's headless Chromium, opened from disk with the network
-// blocked, against the desktop edition's rendering of the same positions.
+// The web edition in one browser engine (GAMMASTREU_ENGINE: Chromium, Firefox or WebKit),
+// opened from disk with every request refused, against the desktop edition's rendering of the
+// same positions. One set of cases for every engine; the engines other than Chromium compare
+// fewer keyboard positions, which keeps the test run short.
 'use strict';
 const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const { describe, it, before, after } = require('node:test');
 const {
-  PAGE, VIEWS, openPage, nativeReference, pagePositions, assertMatchesDesktop, canvasPixels,
+  PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, assertMatchesDesktop, canvasPixels,
   firstDifference,
 } = require('./support');
 
 const START = [-50, 3000, 20];
+// The role the engines' accessibility trees give a canvas with role="img".
+const IMAGE_ROLE = 'image';
 
 // Each keyboard action on a slider, and the position it leads to from the one before.
 const KEY_STEPS = [
@@ -44,30 +48,28 @@ const LAYOUT = {
 
 const activeId = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
 const counts = (page) => page.evaluate(() => ({ ...window.gammastreu.counts }));
-const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
-const box = (page, id) => page.$eval(`#${id}`, (element) => {
-  const r = element.getBoundingClientRect();
+const value = (page, id) => page.evaluate((elementId) => document.getElementById(elementId).value, id);
+const property = (page, id, name) => page.evaluate((elementId, key) => document.getElementById(elementId)[key], id, name);
+const box = (page, id) => page.evaluate((elementId) => {
+  const r = document.getElementById(elementId).getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };
-});
+}, id);
 
-describe('the web edition under a German browser language', () => {
-  let session;
+describe(`the web edition in ${ENGINE} under a German browser language`, () => {
   let page;
   let reference;
 
   before(async () => {
     reference = nativeReference([START, ...KEY_STEPS.map((step) => step.position)], [0, 137, 734]);
-    session = await openPage('de-DE');
-    page = session.page;
+    page = await openPage('de-DE');
   });
   after(async () => {
-    if (session) await session.close();
+    if (page) await page.close();
   });
 
-  it('is one file of at most 2 MB that loads nothing else', () => {
+  it('is one file of at most 2 MB that loads nothing else', async () => {
     assert.ok(fs.statSync(PAGE).size <= 2 * 1024 * 1024);
-    const others = session.requests.filter((url) => !url.startsWith('data:'));
-    assert.equal(others.length, 1, `requests: ${others}`);
+    assert.deepEqual(await page.requests(), []);
   });
 
   it('starts with the desktop read-outs and views, the focus on "Info" and "Cursor"', async () => {
@@ -81,34 +83,31 @@ describe('the web edition under a German browser language', () => {
 
   it('gives a screen reader the desktop\'s names, roles, spoken values and descriptions', async () => {
     const spoken = reference.byPosition.get(START.join(',')).texts.spoken;
-    const nodes = [];
-    (function walk(node) {
-      if (!node) return;
-      nodes.push(node);
-      for (const child of node.children || []) walk(child);
-    })(await page.accessibility.snapshot({ interestingOnly: false }));
-    const named = (role, name) => {
-      const found = nodes.filter((node) => node.role === role && node.name === name);
-      assert.equal(found.length, 1, `one ${role} named "${name}"`);
+    // The engine's own accessibility tree has each control once under its role and name;
+    // where the driver reads descriptions (Chromium), they are the desktop's.
+    const named = async (role, name, id) => {
+      const found = await page.findAccessible(role, name);
+      assert.deepEqual(found.map((node) => node.id), [id], `one ${role} named "${name}"`);
       return found[0];
     };
     const sliders = [['ScrollBar1', 'Streuwinkel', '50 °'],
                      ['ScrollBar2', 'Energie der Gammastrahlung', '300 keV'],
                      ['ScrollBar3', 'Zoom Impulsdiagramm', 'Zoom 20']];
     for (const [id, name, valueText] of sliders) {
-      const node = named('slider', name);
-      // The browser's own tree, as this driver reads it, leaves aria-valuetext out; the
-      // attribute itself is what screen readers get.
-      assert.equal(await page.$eval(`#${id}`, (e) => e.getAttribute('aria-valuetext')), valueText,
-                   `${id}'s spoken value`);
+      const node = await named('slider', name, id);
+      // No driver reads aria-valuetext from the engine's tree; the attribute itself is what
+      // screen readers get.
+      assert.equal(await page.evaluate((e) => document.getElementById(e).getAttribute('aria-valuetext'), id),
+                   valueText, `${id}'s spoken value`);
       assert.equal(spoken[`${id}Value`], valueText, `the desktop's spoken value of ${id}`);
-      assert.equal(node.description, spoken[id], `${id}'s description`);
+      if (node.description !== null) assert.equal(node.description, spoken[id], `${id}'s description`);
     }
     for (const [id, name] of [['PaintBox1', 'Impulsdiagramm'], ['PaintBox2', 'Versuchsaufbau'],
                               ['PaintBox3', 'Spektrum']]) {
-      assert.equal(named('image', name).description, spoken[id], `${id}'s description`);
+      const node = await named(IMAGE_ROLE, name, id);
+      if (node.description !== null) assert.equal(node.description, spoken[id], `${id}'s description`);
     }
-    named('textbox', 'Wellenlänge am Mauszeiger in pm');
+    await named('textbox', 'Wellenlänge am Mauszeiger in pm', 'Edit12');
   });
 
   it('places the controls as the desktop window does, the canvases 1:1', async () => {
@@ -116,7 +115,10 @@ describe('the web edition under a German browser language', () => {
       assert.deepEqual(await box(page, id), { x: left, y: top, width, height }, id);
     }
     for (const view of VIEWS) {
-      const size = await page.$eval(`#${view.id}`, (c) => [c.width, c.height, c.clientWidth, c.clientHeight]);
+      const size = await page.evaluate((id) => {
+        const c = document.getElementById(id);
+        return [c.width, c.height, c.clientWidth, c.clientHeight];
+      }, view.id);
       assert.deepEqual(size.slice(2), size.slice(0, 2), view.id);
     }
   });
@@ -124,38 +126,40 @@ describe('the web edition under a German browser language', () => {
   it('shows the canvases on screen pixel for pixel', async () => {
     // The momentum diagram: no control lies over it.
     const diagram = await box(page, 'PaintBox1');
-    const shot = await page.screenshot({ clip: diagram, encoding: 'base64' });
-    const onScreen = Buffer.from(await page.evaluate(async (png) => {
+    const shot = await page.screenshot(diagram);
+    const onScreen = Buffer.from(await page.evaluate(async (png, x, y, width, height) => {
       const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
-      const canvas = new OffscreenCanvas(image.width, image.height);
+      const canvas = new OffscreenCanvas(width, height);
       const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(image, 0, 0);
-      return Array.from(context.getImageData(0, 0, image.width, image.height).data);
-    }, shot));
+      context.drawImage(image, -x, -y);
+      return Array.from(context.getImageData(0, 0, width, height).data);
+    }, shot.png, shot.x, shot.y, diagram.width, diagram.height));
     const drawn = await canvasPixels(page, 'PaintBox1');
     assert.equal(firstDifference(onScreen, drawn, 480), null);
   });
 
   it('follows the keyboard on every slider, as the desktop draws each position', async () => {
-    for (const step of KEY_STEPS) {
-      await page.focus(`#${step.slider}`);
-      await page.keyboard.press(step.key);
+    for (const [index, step] of KEY_STEPS.entries()) {
+      await page.focus(step.slider);
+      await page.press(step.key);
       assert.deepEqual(await pagePositions(page), step.position, `${step.slider} ${step.key}`);
-      await assertMatchesDesktop(page, reference);
+      if (ENGINE === 'chromium' || index % 3 === 0 || index === KEY_STEPS.length - 1) {
+        await assertMatchesDesktop(page, reference);
+      }
     }
   });
 
   it('redraws nothing for a key at the end of a range; the setup view only for the angle', async () => {
-    await page.focus('#ScrollBar3');
-    await page.keyboard.press('Home');
+    await page.focus('ScrollBar3');
+    await page.press('Home');
     const before = await counts(page);
-    await page.keyboard.press('ArrowLeft');
-    await page.keyboard.press('PageUp');
+    await page.press('ArrowLeft');
+    await page.press('PageUp');
     assert.deepEqual(await counts(page), before);
-    await page.keyboard.press('ArrowRight');
+    await page.press('ArrowRight');
     assert.deepEqual(await counts(page), { recalculate: before.recalculate + 1, drawSetup: before.drawSetup });
-    await page.focus('#ScrollBar1');
-    await page.keyboard.press('ArrowUp');
+    await page.focus('ScrollBar1');
+    await page.press('ArrowUp');
     assert.deepEqual(await counts(page), { recalculate: before.recalculate + 2, drawSetup: before.drawSetup + 1 });
   });
 
@@ -166,24 +170,24 @@ describe('the web edition under a German browser language', () => {
     const energy = await box(page, 'ScrollBar2');
     const angle = await box(page, 'ScrollBar1');
 
-    await page.focus('#ScrollBar3');
-    await page.keyboard.press('Home');
+    await page.focus('ScrollBar3');
+    await page.press('Home');
     await page.mouse.click(zoom.x + zoom.width - 5, zoom.y + 6);  // the increase arrow
     assert.deepEqual((await pagePositions(page))[2], 6);
     await page.mouse.click(zoom.x + 5, zoom.y + 6);  // the decrease arrow
     assert.deepEqual((await pagePositions(page))[2], 5);
     await check();
 
-    await page.focus('#ScrollBar2');
-    await page.keyboard.press('Home');
+    await page.focus('ScrollBar2');
+    await page.press('Home');
     await page.mouse.click(energy.x + 150, energy.y + 6);  // the track right of the thumb
     assert.deepEqual((await pagePositions(page))[1], 560);
     await check();
 
     // Drag the angle thumb down by 40 pixels: every position passed is drawn once.
     const startAngle = (await pagePositions(page))[0];
-    const thumb = await page.$eval('#ScrollBar1 .thumb', (t) => {
-      const r = t.getBoundingClientRect();
+    const thumb = await page.evaluate(() => {
+      const r = document.querySelector('#ScrollBar1 .thumb').getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
     });
     const before = await counts(page);
@@ -217,35 +221,36 @@ describe('the web edition under a German browser language', () => {
   });
 
   it('goes round the controls in the desktop tab order, "Infobox schließen" only with the overlay', async () => {
-    await page.focus('#Edit1');
+    await page.focus('Edit1');
     const seen = [await activeId(page)];
     for (let i = 0; i < TAB_ORDER.length; ++i) {
-      await page.keyboard.press('Tab');
+      await page.press('Tab');
       seen.push(await activeId(page));
     }
     assert.deepEqual(seen, [...TAB_ORDER, 'Edit1']);
-    await page.keyboard.down('Shift');
-    await page.keyboard.press('Tab');
-    await page.keyboard.up('Shift');
+    await page.press('Tab', { shift: true });
     assert.equal(await activeId(page), 'ScrollBar3');
 
-    await page.click('#Button3');
-    await page.focus('#ScrollBar3');
-    await page.keyboard.press('Tab');
+    await page.click('Button3');
+    await page.focus('ScrollBar3');
+    await page.press('Tab');
     assert.equal(await activeId(page), 'Button1');
-    await page.keyboard.press('Tab');
+    await page.press('Tab');
     assert.equal(await activeId(page), 'Edit1');
-    await page.click('#Button1');
+    await page.click('Button1');
   });
 
   it('shows the info overlay over everything until "Infobox schließen"', async () => {
     const start = await pagePositions(page);
     const drawn = await counts(page);
-    await page.focus('#Button3');
-    await page.keyboard.press('Enter');
-    assert.equal(await page.$eval('#Panel5', (p) => p.hidden), false);
-    assert.equal(await page.$eval('#Button1', (b) => b.textContent), 'Infobox schließen');
-    const image = await page.$eval('#Image4', (i) => [i.naturalWidth, i.naturalHeight, i.complete]);
+    await page.focus('Button3');
+    await page.press('Enter');
+    assert.equal(await property(page, 'Panel5', 'hidden'), false);
+    assert.equal(await property(page, 'Button1', 'textContent'), 'Infobox schließen');
+    const image = await page.evaluate(() => {
+      const i = document.getElementById('Image4');
+      return [i.naturalWidth, i.naturalHeight, i.complete];
+    });
     assert.deepEqual(image, [768, 482, true]);
     // Every panel and the angle slider lie under it.
     for (const [x, y] of [[470, 200], [100, 100], [700, 100], [500, 600], [100, 600]]) {
@@ -254,14 +259,14 @@ describe('the web edition under a German browser language', () => {
     }
     // A click on the picture changes nothing; "Info" again neither.
     await page.mouse.click(400, 300);
-    await page.keyboard.press('Enter');
-    assert.equal(await page.$eval('#Panel5', (p) => p.hidden), false);
+    await page.press('Enter');
+    assert.equal(await property(page, 'Panel5', 'hidden'), false);
     // The keyboard still reaches the sliders below, which redraw behind the overlay.
-    await page.focus('#ScrollBar2');
-    await page.keyboard.press('ArrowRight');
+    await page.focus('ScrollBar2');
+    await page.press('ArrowRight');
     assert.equal((await pagePositions(page))[1], start[1] + 1);
-    await page.click('#Button1');
-    assert.equal(await page.$eval('#Panel5', (p) => p.hidden), true);
+    await page.click('Button1');
+    assert.equal(await property(page, 'Panel5', 'hidden'), true);
     assert.equal(await activeId(page), 'BODY');
     const after = await counts(page);
     assert.equal(after.recalculate, drawn.recalculate + 1);
@@ -269,8 +274,9 @@ describe('the web edition under a German browser language', () => {
 
   it('reads the wavelength under the pointer, "Cursor" over the panel and the window', async () => {
     const plot = await box(page, 'PaintBox3');
+    // Whole pixels: Firefox's driver rounds the pointer's coordinates.
     for (const x of [0, 137, 734]) {
-      await page.mouse.move(plot.x + x + 0.5, plot.y + 100);
+      await page.mouse.move(plot.x + x, plot.y + 100);
       assert.equal(await value(page, 'Edit12'), reference.cursor[String(x)], `column ${x}`);
     }
     assert.equal(reference.cursor['137'], '5,48');
@@ -283,53 +289,49 @@ describe('the web edition under a German browser language', () => {
     assert.equal(await value(page, 'Edit12'), reference.cursor['734']);
     await page.mouse.move(plot.x + 2, plot.y + plot.height + 4);  // the spectrum panel's margin
     assert.equal(await value(page, 'Edit12'), 'Cursor');
-    await page.mouse.move(plot.x + 137.5, plot.y + 50);
+    await page.mouse.move(plot.x + 137, plot.y + 50);
     await page.mouse.move(252, 600);  // the window between the panels
     assert.equal(await value(page, 'Edit12'), 'Cursor');
-    await page.mouse.move(plot.x + 137.5, plot.y + 50);
+    await page.mouse.move(plot.x + 137, plot.y + 50);
     await page.mouse.move(1050, 300);  // the page right of the window
     assert.equal(await value(page, 'Edit12'), 'Cursor');
   });
 
-  it('logged no console error or warning', () => {
-    assert.deepEqual(session.problems, []);
+  it('logged no console error or warning and asked for nothing', async () => {
+    assert.deepEqual(await page.problems(), []);
+    assert.deepEqual(await page.requests(), []);
   });
 });
 
-describe('the web edition under an English browser language', () => {
-  let session;
+describe(`the web edition in ${ENGINE} under an English browser language`, () => {
+  let page;
   after(async () => {
-    if (session) await session.close();
+    if (page) await page.close();
   });
 
   it('writes the read-outs with a decimal point', async () => {
     const reference = nativeReference([START], [137]);
-    session = await openPage('en-US');
-    const { page } = session;
+    page = await openPage('en-US');
     await assertMatchesDesktop(page, reference, '.');
     assert.equal(await value(page, 'Edit2'), '53.50 °');
     const plot = await box(page, 'PaintBox3');
-    await page.mouse.move(plot.x + 137.5, plot.y + 100);
+    await page.mouse.move(plot.x + 137, plot.y + 100);
     assert.equal(await value(page, 'Edit12'), '5.48');
-    assert.deepEqual(session.problems, []);
+    assert.deepEqual(await page.problems(), []);
   });
 });
 
-describe('"Ende"', () => {
-  let session;
+describe(`"Ende" in ${ENGINE}`, () => {
+  let page;
   after(async () => {
-    if (session) await session.close();
+    if (page) await page.close();
   });
 
   it('closes the page, or where the browser keeps it open, leaves a note that the program ended', async () => {
-    session = await openPage('de-DE');
-    const { page } = session;
-    const closed = new Promise((resolve) => page.once('close', () => resolve('closed')));
-    await page.click('#Button2');
-    const outcome = await Promise.race([closed, new Promise((resolve) => setTimeout(resolve, 500, 'open'))]);
-    if (outcome === 'open') {
-      assert.equal(await page.$('#Form1'), null);
-      assert.equal(await page.$eval('#Ended', (e) => e.hidden), false);
+    page = await openPage('de-DE');
+    if (!(await page.closesOnClick('Button2', 500))) {
+      assert.equal(await page.evaluate(() => document.getElementById('Form1') === null), true);
+      assert.equal(await property(page, 'Ended', 'hidden'), false);
     }
   });
 });

@@ -1,60 +1,29 @@
-// What the browser tests share: the system's headless Chromium with the network blocked,
-// the page opened from disk, and the desktop edition's rendering of given positions.
+// What the browser tests share: the page opened from disk in the engine under test with
+// every request refused, and the desktop edition's rendering of given positions.
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { pathToFileURL } = require('node:url');
-const puppeteer = require('puppeteer-core');
+const { openPuppeteerPage } = require('./browser_puppeteer');
+const { openWebKitPage } = require('./browser_webkit');
 
 const PAGE = process.env.GAMMASTREU_PAGE;
 const NATIVE_REFERENCE = process.env.GAMMASTREU_NATIVE_REFERENCE;
-const CHROMIUM = process.env.GAMMASTREU_CHROMIUM || '/usr/bin/chromium';
+const ENGINE = process.env.GAMMASTREU_ENGINE || 'chromium';
 const VIEWS = [
   { id: 'PaintBox1', name: 'diagram' },
   { id: 'PaintBox3', name: 'spectrum' },
   { id: 'PaintBox2', name: 'setup' },
 ];
 
-// A fresh browser profile and the page from file://, every request that is not the file or
-// a data: URL aborted; console errors and warnings and page errors are collected.
-async function openPage(language) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: CHROMIUM,
-    headless: true,
-    userDataDir: profile,
-    args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1',
-           `--lang=${language}`, `--accept-lang=${language}`],
-    env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: 'C.UTF-8' },
-    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
-  });
-  const page = await browser.newPage();
-  const problems = [];
-  const requests = [];
-  page.on('console', (message) => {
-    if (message.type() === 'error' || message.type() === 'warn') {
-      problems.push(`${message.type()}: ${message.text()}`);
-    }
-  });
-  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
-  await page.setRequestInterception(true);
-  page.on('request', (request) => {
-    const url = request.url();
-    requests.push(url);
-    if (url.startsWith('file:') || url.startsWith('data:')) request.continue();
-    else request.abort();
-  });
-  await page.goto(pathToFileURL(PAGE).href);
-  await page.evaluate(() => window.gammastreu.ready.then(() => true));
-  const close = async () => {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  };
-  return { browser, page, problems, requests, close };
+// The page from file:// in the engine this run tests (GAMMASTREU_ENGINE: chromium, firefox or
+// webkit) under the given browser language, every request refused. The session's interface
+// is the same for every engine; see browser_puppeteer.js and browser_webkit.js.
+function openPage(language) {
+  if (ENGINE === 'webkit') return openWebKitPage(PAGE, language);
+  return openPuppeteerPage(ENGINE, PAGE, language);
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
@@ -80,20 +49,20 @@ function nativeReference(positions, cursorColumns = []) {
 
 const READ_OUTS = ['Edit1', 'Edit2', 'Edit11', 'Edit3', 'Edit4', 'Edit7', 'Edit8'];
 
-async function pagePositions(page) {
-  return page.evaluate(() => {
+async function pagePositions(session) {
+  return session.evaluate(() => {
     const s = window.gammastreu.sliders;
     return [s.angle.position, s.energy.position, s.zoom.position];
   });
 }
 
-async function pageReadOuts(page) {
-  return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), READ_OUTS);
+async function pageReadOuts(session) {
+  return session.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), READ_OUTS);
 }
 
 // Every canvas pixel as RGBA bytes.
-async function canvasPixels(page, id) {
-  const base64 = await page.evaluate((canvasId) => {
+async function canvasPixels(session, id) {
+  const base64 = await session.evaluate((canvasId) => {
     // Read through an exact 1:1 copy made for reading, so the page's own canvas keeps its
     // drawing-only settings and the browser has nothing to warn about.
     const canvas = document.getElementById(canvasId);
@@ -122,8 +91,8 @@ function firstDifference(actual, expected, width) {
 // What the page gives a screen reader for the names the desktop's texts have: for
 // '<id>Value' the control's spoken value, for '<id>' the text of the element that describes
 // the control or the view.
-async function pageSpoken(page, names) {
-  return page.evaluate((names) => {
+async function pageSpoken(session, names) {
+  return session.evaluate((names) => {
     const spoken = {};
     for (const name of names) {
       if (name.endsWith('Value')) {
@@ -140,30 +109,30 @@ async function pageSpoken(page, names) {
 
 // The page's read-outs, its three canvases and, under the desktop's decimal comma, what it
 // gives a screen reader equal the desktop's at its current position.
-async function assertMatchesDesktop(page, reference, separator = ',') {
-  const position = await pagePositions(page);
+async function assertMatchesDesktop(session, reference, separator = ',') {
+  const position = await pagePositions(session);
   const expected = reference.byPosition.get(position.join(','));
   assert.ok(expected, `no desktop reference for ${position}`);
-  const texts = await pageReadOuts(page);
+  const texts = await pageReadOuts(session);
   for (const id of READ_OUTS) {
     assert.equal(texts[id], expected.texts[id].replaceAll(',', separator), `${id} at ${position}`);
   }
   if (separator === ',') {
-    const spoken = await pageSpoken(page, Object.keys(expected.texts.spoken));
+    const spoken = await pageSpoken(session, Object.keys(expected.texts.spoken));
     for (const [id, words] of Object.entries(expected.texts.spoken)) {
       assert.ok(words.length > 0, `the desktop says nothing for ${id}`);
       assert.equal(spoken[id], words, `spoken ${id} at ${position}`);
     }
   }
   for (const view of VIEWS) {
-    const width = await page.$eval(`#${view.id}`, (canvas) => canvas.width);
-    const pixels = await canvasPixels(page, view.id);
+    const width = await session.evaluate((id) => document.getElementById(id).width, view.id);
+    const pixels = await canvasPixels(session, view.id);
     const difference = firstDifference(pixels, expected.views[view.id], width);
     assert.equal(difference, null, `${view.id} at ${position}: ${difference}`);
   }
 }
 
 module.exports = {
-  PAGE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
+  PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
   assertMatchesDesktop,
 };

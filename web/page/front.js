@@ -299,9 +299,11 @@
     });
 
     // Tab and Shift+Tab go round the controls in the window's order, from the last back to
-    // the first, without leaving the page.
+    // the first, without leaving the page. WebKitGTK names Shift+Tab's key "Unidentified";
+    // its code is still "Tab".
     document.addEventListener('keydown', (event) => {
-      if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+      const tab = event.key === 'Tab' || event.code === 'Tab';
+      if (!tab || event.altKey || event.ctrlKey || event.metaKey) return;
       const order = Array.from(document.querySelectorAll('[tabindex]'))
         .filter((element) => element.tabIndex > 0 && element.getClientRects().length > 0)
         .sort((a, b) => a.tabIndex - b.tabIndex);
