@@ -44,7 +44,7 @@ long long Greyness(const CoverageMask& coverage) {
 }
 
 // The text's stems and bars stay on the layout pixels' grid at every scale only by luck;
-// shifting each glyph by less than half a device pixel to where its edges meet pixel
+// shifting each glyph by up to a quarter of a device pixel to where its edges meet pixel
 // borders best keeps the stems crisp (an even stroke at 1x, where the glyphs carry no
 // anti-aliasing) without moving any letter visibly. Zero is tried first and wins ties.
 constexpr std::array<double, 5> kAlignmentShifts = {0.0, -0.125, 0.125, -0.25, 0.25};

@@ -20,4 +20,7 @@ struct InkBox {
 // Draws text in the embedded face of the look, fitted to the box as the stored pictures
 // were (largest size whose ink fits, squeezed or widened a little to fill the width), its ink
 // centred in the box, anti-aliased onto `target` (a bitmap of scale target.Scale()).
+// The fit is made in layout pixels, so size, stretch and place are the same at every
+// scale; at scale 1 the glyphs are of the one colour, as the stored pictures' texts are.
+// Throws std::runtime_error where no size fits the box.
 void PutInkText(TBitmap& target, std::string_view text, InkLook look, InkBox box, TColor colour);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +22,10 @@ struct Caption {
   InkLook look;
   InkBox box;
 };
+
+void PrintTo(const Caption& c, std::ostream* os) {
+  *os << '"' << c.text << '"';
+}
 
 constexpr InkLook kSans{}, kSansBold{InkFace::Sans, true, false},
     kSansItalic{InkFace::Sans, false, true}, kSerif{InkFace::Serif, false, false};
