@@ -3,6 +3,7 @@
 // from then on, which keeps the labels of the views off the cost of a slider step.
 // Looking a box up compares in place and allocates nothing.
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -34,6 +35,9 @@ const TBitmap& TextBox(const TFont& font, TColor brushColor, double scale, std::
   for (const RenderedBox& known : rendered) {
     if (known.Matches(font, brushColor, scale, text)) return known.box;
   }
+  // Boxes of scales left behind (a zoom passing through many) must not pile up.
+  constexpr std::size_t kKept = 32;
+  if (rendered.size() >= kKept) rendered.erase(rendered.begin());
   rendered.push_back({font.Name, font.Size, font.Style, ResolveColor(font.Color),
                       ResolveColor(brushColor), scale, std::string(text),
                       RenderTextBox(font, brushColor, text, scale)});
