@@ -3,6 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/text_boxes.h"
 
 namespace {
 
@@ -71,5 +72,19 @@ void BM_TextOutLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextOutLabel);
+
+// Rendering that label's box from the embedded font, once per scale (TextOut caches it):
+// the cost a scale change adds. The argument is the scale in percent.
+void BM_RenderTextBoxLabel(benchmark::State& state) {
+  TFont font;
+  font.Size = 10;
+  font.Style.Bold = true;
+  const double scale = static_cast<double>(state.range(0)) / 100;
+  for (auto _ : state) {
+    TBitmap box = RenderTextBox(font, clWhite, "Spektrometer", scale);
+    benchmark::DoNotOptimize(box.Bits());
+  }
+}
+BENCHMARK(BM_RenderTextBoxLabel)->Arg(100)->Arg(150)->Arg(200)->Arg(400);
 
 }  // namespace

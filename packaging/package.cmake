@@ -15,8 +15,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GAMMASTREU_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${GAMMASTREU_HOMEPAGE}")
-# The libraries come from the binary; the fonts are those the window and the views draw
-# their texts with.
+# The libraries come from the binary; the fonts are those the window's controls draw their
+# texts with (the views' fonts are compiled in).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-dejavu-core")

@@ -1,6 +1,7 @@
-# Writes a C++ source that holds the given files' bytes as arrays, for the web build.
+# Writes a C++ source that holds the given files' bytes as arrays: the view pictures for
+# the web build, the views' font files for both editions.
 # Usage: cmake -DOUTPUT=<file.cpp> -DPICTURES="Name=path;Name=path" -P embed_pictures.cmake
-set(source "// Written by pictures/embed_pictures.cmake from pictures/stored; do not edit.\n")
+set(source "// Written by pictures/embed_pictures.cmake; do not edit.\n")
 string(APPEND source "#include <cstddef>\n")
 foreach(entry IN LISTS PICTURES)
   string(REPLACE "=" ";" parts "${entry}")

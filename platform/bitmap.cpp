@@ -13,6 +13,7 @@ TBitmap::~TBitmap() = default;
 TBitmap::TBitmap(TBitmap&& other) noexcept
     : width_(other.width_),
       height_(other.height_),
+      scale_(other.scale_),
       pixels_(std::move(other.pixels_)),
       canvas_(std::make_unique<TCanvas>(*this)) {
   canvas_->Pen = other.canvas_->Pen;
@@ -32,6 +33,7 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
   if (this != &other) {
     width_ = other.width_;
     height_ = other.height_;
+    scale_ = other.scale_;
     pixels_ = std::move(other.pixels_);
     canvas_->Pen = other.canvas_->Pen;
     canvas_->Brush = other.canvas_->Brush;

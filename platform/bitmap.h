@@ -33,6 +33,9 @@ class TBitmap {
   // Changing a dimension keeps the pixels that stay inside and makes new pixels white.
   void SetWidth(int width);
   void SetHeight(int height);
+  // Device pixels per layout pixel (see platform/scale.h); the size above is in device pixels.
+  double Scale() const { return scale_; }
+  void SetScale(double scale) { scale_ = scale; }
 
   TCanvas& Canvas() { return *canvas_; }
   const TCanvas& Canvas() const { return *canvas_; }
@@ -82,6 +85,7 @@ class TBitmap {
 
   int width_ = 0;
   int height_ = 0;
+  double scale_ = 1;
   std::vector<std::uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
   RowSpans drawn_;

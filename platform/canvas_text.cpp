@@ -1,7 +1,9 @@
-// Text. A text box is opaque and its glyphs carry no anti-aliasing, so its pixels depend
-// on the font, the two colours and the text alone, not on what lies under it: each box is
-// rendered once and copied from then on, which keeps the labels of the views off the cost
-// of a slider step. Looking a box up compares in place and allocates nothing.
+// Text. A text box is opaque, so its pixels depend on the font, the two colours, the text
+// and the scale alone, not on what lies under it: each box is rendered once and copied
+// from then on, which keeps the labels of the views off the cost of a slider step.
+// Looking a box up compares in place and allocates nothing.
+#include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -15,25 +17,30 @@ struct RenderedBox {
   TFontStyles style;
   TColor fontColor;
   TColor brushColor;
+  double scale;
   std::string text;
   TBitmap box;
 
-  bool Matches(const TFont& font, TColor brush, std::string_view label) const {
+  bool Matches(const TFont& font, TColor brush, double atScale, std::string_view label) const {
     return size == font.Size && style == font.Style && fontColor == ResolveColor(font.Color) &&
-           brushColor == ResolveColor(brush) && text == label && family == font.Name;
+           brushColor == ResolveColor(brush) && scale == atScale && text == label &&
+           family == font.Name;
   }
 };
 
 // The program draws a handful of different labels, so a short list searched in order is
 // both the smallest and the fastest store.
-const TBitmap& TextBox(const TFont& font, TColor brushColor, std::string_view text) {
+const TBitmap& TextBox(const TFont& font, TColor brushColor, double scale, std::string_view text) {
   static std::vector<RenderedBox> rendered;
   for (const RenderedBox& known : rendered) {
-    if (known.Matches(font, brushColor, text)) return known.box;
+    if (known.Matches(font, brushColor, scale, text)) return known.box;
   }
+  // Boxes of scales left behind (a zoom passing through many) must not pile up.
+  constexpr std::size_t kKept = 32;
+  if (rendered.size() >= kKept) rendered.erase(rendered.begin());
   rendered.push_back({font.Name, font.Size, font.Style, ResolveColor(font.Color),
-                      ResolveColor(brushColor), std::string(text),
-                      RenderTextBox(font, brushColor, text)});
+                      ResolveColor(brushColor), scale, std::string(text),
+                      RenderTextBox(font, brushColor, text, scale)});
   return rendered.back().box;
 }
 
@@ -43,6 +50,9 @@ TPoint TCanvas::TextExtent(std::string_view text) const {
   return MeasureTextBox(Font, text);
 }
 
+// (x, y) is in layout pixels; the box lands on the device pixel nearest to it.
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-  Draw(x, y, TextBox(Font, Brush.Color, text));
+  const double scale = bitmap_.Scale();
+  Draw(static_cast<int>(std::nearbyint(x * scale)), static_cast<int>(std::nearbyint(y * scale)),
+       TextBox(Font, Brush.Color, scale, text));
 }

@@ -160,12 +160,14 @@ TEST_P(SetupViewTest, DrawingTwiceGivesTheSameBitmapAsDrawingOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, SetupViewTest, testing::ValuesIn(kSetupCases));
-// The rows of the table from 50 on, where the arm reaches the label.
+// The rows of the table from 50 to 90, where the arm reaches the label; at 170 it passes
+// a pixel below the box's lower right corner.
 INSTANTIATE_TEST_SUITE_P(
     Positions, ArmBelowTheAxisTest,
     testing::ValuesIn(std::find_if(std::begin(kSetupCases), std::end(kSetupCases),
                                    [](const SetupCase& c) { return c.position >= 50; }),
-                      std::end(kSetupCases)));
+                      std::find_if(std::begin(kSetupCases), std::end(kSetupCases),
+                                   [](const SetupCase& c) { return c.position > 90; })));
 
 TEST(SetupGeometry, OppositePositionsMirrorAboutTheAxisRow) {
   for (int position = 1; position <= 170; ++position) {

@@ -1,12 +1,18 @@
-// Text: the substitute face, pixel sizes, and the opaque box with glyphs in two colours.
+// Text: pixel sizes, the opaque box with glyphs in two colours at 1x and anti-aliased at
+// other scales, its size at every scale, and the embedded face's glyphs themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/font_face.h"
+#include "platform/scale.h"
+#include "platform/text_boxes.h"
 
 namespace {
 
@@ -17,12 +23,6 @@ TEST(FontFace, PointsBecomePixelsAt96Dpi) {
   EXPECT_EQ(FontPixelSize(10), 13);
   EXPECT_EQ(FontPixelSize(9), 12);
   EXPECT_EQ(FontPixelSize(12), 16);
-}
-
-TEST(FontFace, SubstituteForTheMissingFaceIsTheFirstInstalledFallback) {
-  EXPECT_EQ(FontFamilyFor("MS Sans Serif").toStdString(), "Liberation Sans");
-  EXPECT_EQ(FontFamilyFor("No Such Face 123").toStdString(), "Liberation Sans");
-  EXPECT_EQ(FontFamilyFor("DejaVu Sans").toStdString(), "DejaVu Sans");
 }
 
 struct TextCase {
@@ -136,6 +136,160 @@ TEST(CanvasTextEmpty, DrawsNothingOnAnEmptyBitmap) {
   TBitmap bitmap;
   bitmap.Canvas().TextOut(0, 0, "Photon");  // no pixels to paint, and no crash
   SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+const TFont kSpectrometerFont{.Name = "MS Sans Serif",
+                              .Size = 10,
+                              .Style = {.Bold = true, .Italic = false},
+                              .Color = clWindowText};
+const TFont kPhotonFont{};
+
+// The box as text: '#' for the font colour (black), '.' for the brush (white).
+std::vector<std::string> Picture(const TBitmap& box) {
+  std::vector<std::string> rows;
+  for (int y = 0; y < box.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < box.Width(); ++x) {
+      const TColor p = ColorFromPixel(box.ScanLine(y)[x]);
+      row += p == clBlack ? '#' : p == clWhite ? '.' : '?';
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+// The two labels of the views at 1x, pixel for pixel: the embedded Liberation Sans at
+// 13 px bold and 11 px regular. A wrong face (another weight, a serif, a font of the
+// machine), a wrong size or a wrong baseline changes them.
+TEST(TextBoxGlyphs, ViewLabelsAtOneTimes) {
+  const std::vector<std::string> spectrometer = {
+      "...................................................................................",
+      "...................................................................................",
+      ".........................##........................................................",
+      "..#####..................##......#...................................#.............",
+      ".##...##.................##.....##..................................##.............",
+      ".##.......######...####..##..######.####..####...#####.###....####.####..####..####",
+      ".####.....###.##..##..##.##.##..##..###..##.###..##########..##..##.##..##..##.###.",
+      "..#####...##..##..##..##.####...##..##..##...##..##..##..##..##..##.##..##..##.##..",
+      "......##..##...##.######.####...##..##..##...##..##..##..##..######.##..######.##..",
+      ".#....##..##..##..##.....##.##..##..##..##...##..##..##..##..##.....##..##.....##..",
+      ".###.###..###.##..##..##.##.###.##..##...##..##..##..##..##..##..##.##..##..##.##..",
+      "..#####...######...####..##..##.###.##....####...##..##..##...####..###..####..##..",
+      "..........##.......................................................................",
+      "..........##.......................................................................",
+      "..........##.......................................................................",
+  };
+  const std::vector<std::string> photon = {
+      "..................................", "..................................",
+      ".#####..#.........................", ".#...##.#...........#.............",
+      ".#....#.####...###.###..###..####.", ".#...##.#...#.#...#.#..#...#.#...#",
+      ".#####..#...#.#...#.#..#...#.#...#", ".#......#...#.#...#.#..#...#.#...#",
+      ".#......#...#.#...#.#..#...#.#...#", ".#......#...#..###..##..###..#...#",
+      "..................................", "..................................",
+  };
+  EXPECT_EQ(Picture(RenderTextBox(kSpectrometerFont, clWhite, "Spektrometer", 1)), spectrometer);
+  EXPECT_EQ(Picture(RenderTextBox(kPhotonFont, clWhite, "Photon", 1)), photon);
+}
+
+// The box is DeviceLength of the layout box at every scale, so a label covers at scale s
+// what it covers at 1x, s times over.
+TEST(TextBoxSize, IsTheLayoutBoxAtEveryScale) {
+  struct Case {
+    const TFont& font;
+    const char* text;
+    TPoint layout;
+  };
+  const Case cases[] = {{kSpectrometerFont, "Spektrometer", {83, 15}},
+                        {kPhotonFont, "Photon", {34, 12}},
+                        {kPhotonFont, "Streukörper", {58, 12}}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MeasureTextBox(c.font, c.text), c.layout) << c.text;
+    for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.125}) {
+      const TBitmap box = RenderTextBox(c.font, clWhite, c.text, scale);
+      EXPECT_EQ(box.Width(), DeviceLength(c.layout.X, scale)) << c.text << " at " << scale;
+      EXPECT_EQ(box.Height(), DeviceLength(c.layout.Y, scale)) << c.text << " at " << scale;
+      EXPECT_EQ(box.Scale(), scale);
+    }
+  }
+}
+
+struct InkRows {
+  int top = -1, bottom = -1, left = -1, right = -1;
+};
+// The rows and columns of pixels at least half way to the font colour.
+InkRows DarkPart(const TBitmap& box) {
+  InkRows ink;
+  for (int y = 0; y < box.Height(); ++y) {
+    for (int x = 0; x < box.Width(); ++x) {
+      if ((box.ScanLine(y)[x] & 0xFF) >= 128) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+    }
+  }
+  return ink;
+}
+
+// Beyond 1x the glyphs are smooth: shades between the two colours, and nothing else; the
+// letters stand where the 1x letters stand, s times over, to within a device pixel.
+TEST(TextBoxScaled, AntiAliasedBetweenBrushAndFontAndInPlace) {
+  const TColor brush = RGBColor(255, 200, 100), font = RGBColor(0, 40, 90);
+  TFont coloured = kSpectrometerFont;
+  coloured.Color = font;
+  const InkRows one = DarkPart(RenderTextBox(kSpectrometerFont, clWhite, "Spektrometer", 1));
+  for (const double scale : {1.5, 2.0, 3.0}) {
+    const TBitmap box = RenderTextBox(coloured, brush, "Spektrometer", scale);
+    int shades = 0;
+    for (int y = 0; y < box.Height(); ++y) {
+      for (int x = 0; x < box.Width(); ++x) {
+        const TColor p = ColorFromPixel(box.ScanLine(y)[x]);
+        ASSERT_TRUE(RedOf(p) <= RedOf(brush) && RedOf(p) >= RedOf(font) &&
+                    GreenOf(p) <= GreenOf(brush) && GreenOf(p) >= GreenOf(font) &&
+                    BlueOf(p) <= BlueOf(brush) && BlueOf(p) >= BlueOf(font))
+            << "outside the two colours at " << x << "," << y << " at " << scale;
+        shades += p != brush && p != font;
+      }
+    }
+    EXPECT_GT(shades, 100) << scale;
+
+    const InkRows scaled =
+        DarkPart(RenderTextBox(kSpectrometerFont, clWhite, "Spektrometer", scale));
+    EXPECT_NEAR(scaled.top, one.top * scale, scale) << scale;
+    EXPECT_NEAR(scaled.bottom + 1, (one.bottom + 1) * scale, scale) << scale;
+    EXPECT_NEAR(scaled.left, one.left * scale, scale) << scale;
+    EXPECT_NEAR(scaled.right + 1, (one.right + 1) * scale, scale) << scale;
+  }
+}
+
+// On a bitmap of scale s, TextOut puts the box of that scale at the device pixel nearest
+// to s times the layout position; boxes of different scales are kept apart.
+TEST(CanvasTextScaled, PlacesTheBoxOfTheBitmapsScale) {
+  for (const double scale : {1.5, 2.0, 1.0}) {
+    TBitmap bitmap;
+    bitmap.SetScale(scale);
+    bitmap.SetWidth(DeviceLength(120, scale));
+    bitmap.SetHeight(DeviceLength(30, scale));
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font = kPhotonFont;
+    canvas.Brush.Color = clSilver;
+    canvas.TextOut(3, 5, "Photon");
+    const TBitmap box = RenderTextBox(kPhotonFont, clSilver, "Photon", scale);
+    const int left = static_cast<int>(std::nearbyint(3 * scale));
+    const int top = static_cast<int>(std::nearbyint(5 * scale));
+    for (int y = 0; y < bitmap.Height(); ++y) {
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        const bool inBox =
+            x >= left && y >= top && x < left + box.Width() && y < top + box.Height();
+        const std::uint32_t expected = inBox ? box.ScanLine(y - top)[x - left] : 0xFFFFFFFFu;
+        ASSERT_EQ(std::as_const(bitmap).ScanLine(y)[x], expected) << x << "," << y << " at " << scale;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,174 @@
+// The fit is found in layout pixels, where the glyphs carry no anti-aliasing, so a caption has the
+// same size, stretch and place at every scale; only its rasterization follows the scale. At scale 1
+// the text is drawn in that one colour, as the stored pictures' texts are.
+#include "platform/ink_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/glyph_run.h"
+
+namespace {
+
+Typeface TypefaceFor(InkLook look) {
+  // The pictures' serif texts are all upright and regular; only that serif face is shipped.
+  if (look.face == InkFace::Serif) return Typeface::SerifRegular;
+  if (look.bold) return Typeface::SansBold;
+  if (look.italic) return Typeface::SansItalic;
+  return Typeface::SansRegular;
+}
+
+// Ink rectangle relative to the run's origin (the left end of its baseline), both ends
+// included; empty (right < left) for a text without ink.
+struct InkRect {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  int Width() const { return right - left + 1; }
+  int Height() const { return bottom - top + 1; }
+  bool Empty() const { return right < left || bottom < top; }
+};
+
+InkRect InkOf(const GlyphRun& run) {
+  CoverageMask mask;
+  const int margin = 2 * run.pixelSize;
+  mask.Reset(-margin, -run.ascent - margin, run.advance + 2 * margin,
+             run.ascent + run.descent + 2 * margin);
+  AddRunCoverage(run, 1.0, 0.0, 0.0, mask);
+  InkRect ink{mask.left + mask.width, mask.top + mask.height, mask.left - 1, mask.top - 1};
+  for (int y = mask.top; y < mask.top + mask.height; ++y) {
+    for (int x = mask.left; x < mask.left + mask.width; ++x) {
+      if (mask.At(x, y) < kInkCoverage) continue;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      ink.top = std::min(ink.top, y);
+      ink.bottom = std::max(ink.bottom, y);
+    }
+  }
+  return ink;
+}
+
+struct Fit {
+  GlyphRun run;
+  InkRect ink;
+};
+
+bool FitsBox(const InkRect& ink, int boxWidth, int boxHeight) {
+  return !ink.Empty() && ink.Width() <= boxWidth && ink.Height() <= boxHeight;
+}
+
+// The largest size whose ink fits the box's height, at the widest stretch that lets it
+// fit the width too; squeezing keeps the height when a face runs wide, widening is kept
+// small so the letters keep their shape. The ink widens with the stretch, so the widest
+// fitting stretch is found by halving the range of percents.
+Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+  constexpr int kNarrowest = 75;
+  constexpr int kWidest = 115;
+  const auto at = [&](int size, int stretch) {
+    Fit fit{LayOutRun(typeface, size, stretch / 100.0, text), {}};
+    fit.ink = InkOf(fit.run);
+    return fit;
+  };
+  for (int size = 2 * boxHeight; size >= 4; --size) {
+    const InkRect upright = InkOf(LayOutRun(typeface, size, 1.0, text));
+    if (upright.Empty() || upright.Height() > boxHeight) continue;
+    Fit narrowest = at(size, kNarrowest);
+    if (!FitsBox(narrowest.ink, boxWidth, boxHeight)) continue;
+    Fit widest = at(size, kWidest);
+    if (FitsBox(widest.ink, boxWidth, boxHeight)) return widest;
+    // narrowest fits, kWidest does not: keep it so while the range shrinks.
+    int fits = kNarrowest, fails = kWidest;
+    while (fails - fits > 1) {
+      const int middle = (fits + fails) / 2;
+      Fit trial = at(size, middle);
+      if (FitsBox(trial.ink, boxWidth, boxHeight)) {
+        fits = middle;
+        narrowest = std::move(trial);
+      } else {
+        fails = middle;
+      }
+    }
+    return narrowest;
+  }
+  throw std::runtime_error("no size of the face fits the box of \"" + std::string(text) + "\"");
+}
+
+// Fitting tries many sizes; a picture drawn at several scales asks for the same fits.
+const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+  struct Known {
+    std::string text;
+    Typeface typeface;
+    int width, height;
+    Fit fit;
+  };
+  static std::vector<Known> known;
+  for (const Known& k : known) {
+    if (k.text == text && k.typeface == typeface && k.width == boxWidth && k.height == boxHeight) {
+      return k.fit;
+    }
+  }
+  known.push_back({std::string(text), typeface, boxWidth, boxHeight,
+                   FitToBox(text, typeface, boxWidth, boxHeight)});
+  return known.back().fit;
+}
+
+std::uint32_t Mix(std::uint32_t under, std::uint32_t over, int coverage) {
+  std::uint32_t result = 0xFF000000u;
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int from = static_cast<int>((under >> shift) & 0xFFu);
+    const int to = static_cast<int>((over >> shift) & 0xFFu);
+    result |= static_cast<std::uint32_t>((from * (255 - coverage) + to * coverage + 127) / 255)
+              << shift;
+  }
+  return result;
+}
+
+}  // namespace
+
+void PutInkText(TBitmap& target, std::string_view text, InkLook look, InkBox box, TColor colour) {
+  const int boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
+  if (boxWidth <= 0 || boxHeight <= 0) throw std::invalid_argument("an ink box is empty");
+  const Fit& fit = CachedFit(text, TypefaceFor(look), boxWidth, boxHeight);
+  // The ink's top-left pixel in layout pixels, centred as the pictures' descriptions ask.
+  const int inkLeft = box.left + (boxWidth - fit.ink.Width()) / 2;
+  const int inkTop = box.top + (boxHeight - fit.ink.Height()) / 2;
+  const double scale = target.Scale();
+  const double originX = (inkLeft - fit.ink.left) * scale;
+  const double originY = (inkTop - fit.ink.top) * scale;
+
+  // The box's device pixels with room for the anti-aliased fringe, within the target.
+  const int left = std::max(0, static_cast<int>(std::floor(box.left * scale)) - 2);
+  const int top = std::max(0, static_cast<int>(std::floor(box.top * scale)) - 2);
+  const int right =
+      std::min(target.Width(), static_cast<int>(std::ceil((box.right + 1) * scale)) + 2);
+  const int bottom =
+      std::min(target.Height(), static_cast<int>(std::ceil((box.bottom + 1) * scale)) + 2);
+  if (left >= right || top >= bottom) return;
+  CoverageMask coverage;
+  coverage.Reset(left, top, right - left, bottom - top);
+  AddRunCoverage(fit.run, scale, originX, originY, coverage);
+
+  const std::uint32_t ink = PixelFromColor(colour);
+  const bool oneColour = scale == 1.0;
+  for (int y = top; y < bottom; ++y) {
+    int first = right, last = left - 1;
+    for (int x = left; x < right; ++x) {
+      if (coverage.At(x, y) == 0 || (oneColour && coverage.At(x, y) < kInkCoverage)) continue;
+      first = std::min(first, x);
+      last = x;
+    }
+    if (first > last) continue;
+    std::uint32_t* row = target.WriteRow(y, first, last + 1);
+    for (int x = first; x <= last; ++x) {
+      const int value = coverage.At(x, y);
+      if (oneColour) {
+        if (value >= kInkCoverage) row[x] = ink;
+      } else {
+        row[x] = Mix(row[x], ink, value);
+      }
+    }
+  }
+}
