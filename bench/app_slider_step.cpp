@@ -126,6 +126,9 @@ TForm1& WindowWithSeries() {
       recorder.Record();
     }
     ShowSeriesWindow(window, recorder);
+    // The user goes back to the sliders with the table still open beside them.
+    window.activateWindow();
+    QTest::qWaitForWindowActive(&window);
     return window;
   }();
   return form;

@@ -89,6 +89,16 @@ describe('the measurement series under a German browser language', () => {
     await page.keyboard.up('Shift');
     assert.equal(await page.$eval('#SeriesDialog', (d) => d.hidden), false);
     assert.equal(await page.evaluate(() => document.activeElement.sectionRowIndex), 0);
+    // Tab goes round the dialog: the table's row, then the buttons, and back.
+    await page.keyboard.press('Tab');
+    assert.equal(await activeId(page), 'RemoveRow');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await activeId(page), 'CloseSeries');
+    await page.keyboard.press('Tab');
+    assert.equal(await activeId(page), 'TR');
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('Delete');
     const rows = await tableRows(page);

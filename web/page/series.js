@@ -220,8 +220,10 @@
         else hide();
       } else if (event.key === 'Tab') {
         // Round the dialog's controls: the table (its current row), then the buttons.
-        const stops = [row >= 0 ? body.rows[row] : (body.rows[Math.max(0, lastRow)] ||
-                                                    byId('SeriesTableBox'))]
+        const tableStop = body.rows.length === 0
+          ? byId('SeriesTableBox')
+          : body.rows[row >= 0 ? row : Math.min(Math.max(0, lastRow), body.rows.length - 1)];
+        const stops = [tableStop]
           .concat(Array.from(dialog.querySelectorAll('button'))
             .filter((button) => button.getClientRects().length > 0));
         const here = stops.indexOf(document.activeElement);
