@@ -128,7 +128,8 @@ TForm1& WindowWithSeries() {
     ShowSeriesWindow(window, recorder);
     // The user goes back to the sliders with the table still open beside them.
     window.activateWindow();
-    QTest::qWaitForWindowActive(&window);
+    // Without a window manager it may stay inactive; the keys go to the sliders directly.
+    static_cast<void>(QTest::qWaitForWindowActive(&window));
     return window;
   }();
   return form;
