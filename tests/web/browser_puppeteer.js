@@ -61,6 +61,8 @@ async function openPuppeteerPage(engine, pageFile, language) {
 
   return {
     engine,
+    // The puppeteer page itself, for tests that run in Chromium alone.
+    page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     title: () => page.title(),
     focus: (id) => page.focus(`#${id}`),

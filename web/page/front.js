@@ -329,6 +329,7 @@
     window.gammastreu.sliders = sliders;
     window.gammastreu.counts = counts;
     window.gammastreu.separator = separator;
+    window.gammastreu.core = core;
     return window.gammastreu;
   }
 
