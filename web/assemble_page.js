@@ -1,5 +1,5 @@
 // Assembles the one-file page: the HTML template with its style sheet, the core (the
-// emscripten output with the WebAssembly module already inside), the front end's script
+// emscripten output with the WebAssembly module already inside), the front end's scripts
 // and the stored pictures put in place of their markers.
 // Usage: node assemble_page.js <page folder> <core.js> <info.jpg> <output.html>
 'use strict';
@@ -20,9 +20,10 @@ const storedDir = path.dirname(infoPath);
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
 const parts = {
-  '/*STYLE*/': read(path.join(pageDir, 'style.css')),
+  '/*STYLE*/': ['style.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(read(corePath)),
-  '/*FRONT*/': inlineScript(read(path.join(pageDir, 'front.js'))),
+  // The front end's helpers first, then the front end that uses them.
+  '/*FRONT*/': inlineScript(['links.js', 'front.js'].map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
   'SPECTRUM_PICTURE': dataUrl('image/png', path.join(storedDir, 'spectrum.png')),
