@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/accessibility.h"
+#include "app/context_menu.h"
 #include "app/window_style.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"
@@ -128,6 +129,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   FormCreate(this);
   ConnectHandlers();
   DescribeForAccessibility(*this);
+  InstallContextMenu(*this);
 }
 
 TForm1::~TForm1() {

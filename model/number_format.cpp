@@ -172,20 +172,34 @@ void FormatExponent4Into(Extended value, std::string_view decimalSeparator, Read
   AppendExponent(number.exponent, out);
 }
 
-void FormatFixed2Into(Extended value, std::string_view decimalSeparator, ReadOutText& out) {
-  constexpr int Decimals = 2;
-  constexpr int MaxSignificant = 5;
+namespace {
+
+// Significant digits down to the last decimal, capped at maxSignificant.
+void FixedInto(Extended value, int decimals, int maxSignificant, std::string_view decimalSeparator,
+               ReadOutText& out) {
   const DecimalDigits expanded = Expand(value);
-  // Significant digits down to the hundredths, capped at five.
   const int keep =
-      IsZero(expanded) ? 0 : std::min(expanded.exponent + 1 + Decimals, MaxSignificant);
+      IsZero(expanded) ? 0 : std::min(expanded.exponent + 1 + decimals, maxSignificant);
   const DecimalDigits number = RoundToDigits(expanded, keep);
   AppendSign(number, out);
   for (int power = IsZero(number) ? 0 : std::max(number.exponent, 0); power >= 0; --power) {
     out.Append(DigitAt(number, power));
   }
   out.Append(decimalSeparator);
-  for (int power = -1; power >= -Decimals; --power) out.Append(DigitAt(number, power));
+  for (int power = -1; power >= -decimals; --power) out.Append(DigitAt(number, power));
+}
+
+}  // namespace
+
+void FormatFixed2Into(Extended value, std::string_view decimalSeparator, ReadOutText& out) {
+  FixedInto(value, 2, 5, decimalSeparator, out);
+}
+
+std::string FormatFixed(Extended value, int decimals, std::string_view decimalSeparator) {
+  assert(decimals >= 1 && decimals <= 6);
+  ReadOutText text;
+  FixedInto(value, decimals, ExpansionDigits, decimalSeparator, text);
+  return ToString(text);
 }
 
 std::string FormatGeneral(Extended value, std::string_view decimalSeparator) {

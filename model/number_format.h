@@ -23,3 +23,7 @@ std::string FormatExponent4(Extended value, std::string_view decimalSeparator);
 // 2 decimals as "53,50" (integer part "0" below 1).
 void FormatFixed2Into(Extended value, std::string_view decimalSeparator, ReadOutText& out);
 std::string FormatFixed2(Extended value, std::string_view decimalSeparator);
+
+// `decimals` (1..6) decimals with no cap on the significant digits beyond the expansion's
+// 18, as the measurement table writes wavelengths ("4,133"); separator always written.
+std::string FormatFixed(Extended value, int decimals, std::string_view decimalSeparator);

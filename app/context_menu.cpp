@@ -1,0 +1,100 @@
+#include "app/context_menu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/measurement_recorder.h"
+#include "app/series_window.h"
+#include "app/unit1.h"
+
+namespace {
+
+// F9 and Shift+F9: no slider, text field or button of the window uses a function key, the
+// text fields' editing keys are all Ctrl combinations, and neither browser nor screen
+// reader takes F9 (Firefox takes Ctrl+M for muting a tab), so both editions share them.
+const QKeySequence RecordShortcut(Qt::Key_F9);
+const QKeySequence ShowSeriesShortcut(Qt::SHIFT | Qt::Key_F9);
+
+// Holds the commands for the window's lifetime.
+class CommandHolder : public QObject {
+ public:
+  explicit CommandHolder(TForm1& form) : QObject(&form) {
+    setObjectName(QStringLiteral("WindowCommands"));
+  }
+  WindowCommands commands;
+};
+
+QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& shortcut,
+                     const char* name) {
+  auto* action = new QAction(text, &form);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  // Also while the table's window is the active one.
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  form.addAction(action);
+  return action;
+}
+
+// Opens the window's menu where a context menu is asked for.
+class ContextMenuOpener : public QObject {
+ public:
+  explicit ContextMenuOpener(TForm1& form) : QObject(&form), form_(form) {}
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* menu = new QMenu(&form_);
+    menu->setObjectName(QStringLiteral("ContextMenu"));
+    menu->setAccessibleName(QStringLiteral("Kontextmen\u00FC"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    FillContextMenu(*menu, CommandsOf(form_));
+    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    event->accept();
+    return true;
+  }
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace
+
+// Every entry of the window's context menu, in order. A new command is made in
+// InstallContextMenu and added here; "Bild speichern…" and "Befehl für diese Einstellung
+// kopieren" belong below the separator.
+void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
+  menu.addAction(commands.RecordMeasurement);
+  menu.addAction(commands.ShowSeries);
+}
+
+void InstallContextMenu(TForm1& form) {
+  auto* recorder = new MeasurementRecorder(form);
+  auto* holder = new CommandHolder(form);
+  WindowCommands& commands = holder->commands;
+  commands.RecordMeasurement = MakeCommand(form, QStringLiteral("Messwert \u00FCbernehmen"),
+                                           RecordShortcut, "RecordMeasurement");
+  commands.ShowSeries =
+      MakeCommand(form, QStringLiteral("Messreihe anzeigen"), ShowSeriesShortcut, "ShowSeries");
+  QObject::connect(commands.RecordMeasurement, &QAction::triggered, recorder,
+                   &MeasurementRecorder::Record);
+  QObject::connect(commands.ShowSeries, &QAction::triggered, &form,
+                   [&form, recorder] { ShowSeriesWindow(form, *recorder); });
+
+  // Right clicks and the menu key anywhere on the window but in a text field (which keeps
+  // its own editing menu) open the window's menu. Most controls do not pass mouse events
+  // on to their parent, so each gets the filter itself.
+  auto* opener = new ContextMenuOpener(form);
+  form.installEventFilter(opener);
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    if (qobject_cast<QLineEdit*>(widget) == nullptr) widget->installEventFilter(opener);
+  }
+}
+
+const WindowCommands& CommandsOf(const TForm1& form) {
+  auto* holder = dynamic_cast<CommandHolder*>(
+      form.findChild<QObject*>(QStringLiteral("WindowCommands"), Qt::FindDirectChildrenOnly));
+  return holder->commands;
+}

@@ -1,0 +1,52 @@
+#include "app/measurement_recorder.h"
+
+#include <QAccessible>
+#include <QLabel>
+
+#include "app/unit1.h"
+
+MeasurementRecorder::MeasurementRecorder(TForm1& form)
+    : QObject(&form), form_(form), announcer_(new QLabel(form.Surface())) {
+  setObjectName(QStringLiteral("MeasurementRecorder"));
+  announcer_->setObjectName(QStringLiteral("SeriesAnnouncer"));
+  announcer_->setGeometry(0, 0, 0, 0);
+  announcer_->setAccessibleName(QStringLiteral("Meldung der Messreihe"));
+}
+
+void MeasurementRecorder::Record() {
+  const std::size_t number = series_.Add(MakeMeasurementRow(
+      form_.ScrollBar1->Position(), form_.ScrollBar2->Position(), ReadOutDecimalSeparator()));
+  emit RowAdded(number - 1);
+  Announce(QString::fromStdString(RecordedAnnouncement(series_, number)));
+}
+
+void MeasurementRecorder::Remove(std::size_t index) {
+  if (index >= series_.Size()) return;
+  series_.Remove(index);
+  emit RowRemoved(index);
+  Announce(QString::fromStdString(RemovedAnnouncement(index + 1)));
+}
+
+void MeasurementRecorder::Clear() {
+  series_.Clear();
+  emit Cleared();
+  Announce(QString::fromStdString(ClearedAnnouncement()));
+}
+
+// Qt has no live region: the label's new name goes out as a name change and an alert,
+// which screen readers speak without moving the focus.
+void MeasurementRecorder::Announce(const QString& text) {
+  lastAnnouncement_ = text;
+  announcer_->setText(text);
+  announcer_->setAccessibleName(text);
+  if (QAccessible::isActive()) {
+    QAccessibleEvent alert(announcer_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+  }
+  emit Announced(text);
+}
+
+MeasurementRecorder* RecorderOf(const TForm1& form) {
+  return form.findChild<MeasurementRecorder*>(QStringLiteral("MeasurementRecorder"),
+                                              Qt::FindDirectChildrenOnly);
+}

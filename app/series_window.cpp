@@ -1,0 +1,279 @@
+#include "app/series_window.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/measurement_recorder.h"
+#include "app/unit1.h"
+#include "draw/series_plot.h"
+#include "model/measurement_series.h"
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The plot reads as a graphic whose description says what it shows.
+class AccessibleSeriesPlot : public QAccessibleWidget {
+ public:
+  explicit AccessibleSeriesPlot(QWidget* plot) : QAccessibleWidget(plot, QAccessible::Graphic) {}
+};
+
+QAccessibleInterface* MakePlotInterface(const QString& className, QObject* object) {
+  if (className == QLatin1String("SeriesPlotBox") && object != nullptr && object->isWidgetType()) {
+    return new AccessibleSeriesPlot(static_cast<QWidget*>(object));
+  }
+  return nullptr;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name,
+                        const QString& description) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleDescription(description);
+  button->setAutoDefault(false);
+  return button;
+}
+
+}  // namespace
+
+SeriesPlotBox::SeriesPlotBox(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("SeriesPlot"));
+  setFixedSize(SeriesPlotWidth, SeriesPlotHeight);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAccessibleName(QStringLiteral("Diagramm der Messreihe"));
+}
+
+void SeriesPlotBox::Show(const TBitmap& bitmap) {
+  bitmap_ = &bitmap;
+  update();
+}
+
+void SeriesPlotBox::paintEvent(QPaintEvent* /*event*/) {
+  if (bitmap_ == nullptr) return;
+  // The bitmap's words are in the RGB32 layout already.
+  const QImage image(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->Width(),
+                     bitmap_->Height(), bitmap_->Width() * 4, QImage::Format_RGB32);
+  QPainter(this).drawImage(0, 0, image);
+}
+
+SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
+    : QWidget(nullptr, Qt::Window), recorder_(recorder) {
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(MakePlotInterface);
+    return true;
+  }();
+  (void)factoryInstalled;
+
+  setObjectName(QStringLiteral("SeriesWindow"));
+  setWindowTitle(QStringLiteral("Messreihe"));
+  setAccessibleName(QStringLiteral("Messreihe"));
+
+  const auto& titles = SeriesColumnTitles();
+  table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
+  table_->setObjectName(QStringLiteral("SeriesTable"));
+  table_->setAccessibleName(QStringLiteral("Messreihe"));
+  table_->setAccessibleDescription(
+      QStringLiteral("Tabelle der Messwerte. Pfeiltasten bewegen, Entf l\u00F6scht die Zeile."));
+  QStringList headings;
+  for (const std::string_view title : titles) headings << FromUtf8(title);
+  table_->setHorizontalHeaderLabels(headings);
+  table_->verticalHeader()->setVisible(false);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setTabKeyNavigation(false);
+  table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+  auto* removeRow = MakeButton(this, QStringLiteral("Zeile l\u00F6schen"), "RemoveRow",
+                               QStringLiteral("L\u00F6scht die gew\u00E4hlte Zeile (Entf)."));
+  auto* clearAll = MakeButton(this, QStringLiteral("Alle l\u00F6schen"), "ClearAll",
+                              QStringLiteral("L\u00F6scht nach einer R\u00FCckfrage alle Zeilen."));
+  auto* saveCsv = MakeButton(
+      this, QStringLiteral("Als CSV speichern\u2026"), "SaveCsv",
+      QStringLiteral("Speichert die Messreihe als Datei f\u00FCr eine Tabellenkalkulation."));
+  auto* copy = MakeButton(this, QStringLiteral("Kopieren"), "CopySeries",
+                          QStringLiteral("Legt die Messreihe als Tabelle in die Zwischenablage."));
+  auto* close = MakeButton(this, QStringLiteral("Schlie\u00DFen"), "CloseSeries",
+                           QStringLiteral("Schlie\u00DFt die Messreihe; die Werte bleiben."));
+  connect(removeRow, &QPushButton::clicked, this, &SeriesWindow::RemoveCurrentRow);
+  connect(clearAll, &QPushButton::clicked, this, &SeriesWindow::AskToClear);
+  connect(saveCsv, &QPushButton::clicked, this, &SeriesWindow::SaveCsv);
+  connect(copy, &QPushButton::clicked, this, &SeriesWindow::CopyToClipboard);
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+  plot_ = new SeriesPlotBox(this);
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("SeriesStatus"));
+  status_->setAccessibleName(QStringLiteral("Meldung"));
+
+  auto* buttons = new QHBoxLayout;
+  for (QPushButton* button : {removeRow, clearAll, saveCsv, copy, close})
+    buttons->addWidget(button);
+  buttons->addStretch();
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(status_);
+  layout->addWidget(plot_, 0, Qt::AlignHCenter);
+  resize(980, 720);
+
+  for (std::size_t index = 0; index < recorder_.Series().Size(); ++index) AddRow(index);
+  Redraw();
+
+  connect(&recorder_, &MeasurementRecorder::RowAdded, this, [this](std::size_t index) {
+    AddRow(index);
+    table_->scrollToBottom();
+    Redraw();
+  });
+  connect(&recorder_, &MeasurementRecorder::RowRemoved, this, [this](std::size_t index) {
+    table_->removeRow(static_cast<int>(index));
+    // The numbers below the deleted row move up one.
+    for (int row = static_cast<int>(index); row < table_->rowCount(); ++row) {
+      table_->item(row, 0)->setText(QString::number(row + 1));
+    }
+    Redraw();
+  });
+  connect(&recorder_, &MeasurementRecorder::Cleared, this, [this] {
+    table_->setRowCount(0);
+    Redraw();
+  });
+  connect(&recorder_, &MeasurementRecorder::Announced, this, &SeriesWindow::SayInStatus);
+}
+
+void SeriesWindow::AddRow(std::size_t index) {
+  const MeasurementSeries& series = recorder_.Series();
+  const int row = static_cast<int>(index);
+  table_->insertRow(row);
+  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+    auto* item = new QTableWidgetItem(
+        QString::fromStdString(series.Cell(index, static_cast<SeriesColumn>(column))));
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_->setItem(row, static_cast<int>(column), item);
+  }
+}
+
+void SeriesWindow::Redraw() {
+  DrawSeriesPlot(plotBitmap_, recorder_.Series(), ReadOutDecimalSeparator());
+  plot_->Show(plotBitmap_);
+  plot_->setAccessibleDescription(
+      QString::fromStdString(DescribeSeriesPlot(recorder_.Series(), ReadOutDecimalSeparator())));
+}
+
+void SeriesWindow::SayInStatus(const QString& text) {
+  status_->setText(text);
+}
+
+void SeriesWindow::RemoveCurrentRow() {
+  const int row = table_->currentRow();
+  if (row < 0) return;
+  recorder_.Remove(static_cast<std::size_t>(row));
+  if (table_->rowCount() > 0) table_->setCurrentCell(std::min(row, table_->rowCount() - 1), 0);
+}
+
+void SeriesWindow::AskToClear() {
+  if (recorder_.Series().Empty()) return;
+  auto* question = new QMessageBox(
+      QMessageBox::Question, QStringLiteral("Alle l\u00F6schen"),
+      QStringLiteral("Alle %1 Messwerte l\u00F6schen?").arg(recorder_.Series().Size()),
+      QMessageBox::Yes | QMessageBox::No, this);
+  question->setObjectName(QStringLiteral("ClearQuestion"));
+  question->button(QMessageBox::Yes)->setText(QStringLiteral("Alle l\u00F6schen"));
+  question->button(QMessageBox::No)->setText(QStringLiteral("Abbrechen"));
+  question->setDefaultButton(QMessageBox::No);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  connect(question, &QMessageBox::finished, this, [this](int result) {
+    if (result == QMessageBox::Yes) recorder_.Clear();
+  });
+  question->open();
+}
+
+void SeriesWindow::SaveCsv() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Messreihe als CSV speichern"), QStringLiteral("messreihe.csv"),
+      QStringLiteral("CSV-Dateien (*.csv)"));
+  if (!path.isEmpty()) SaveCsvTo(path);
+}
+
+bool SeriesWindow::SaveCsvTo(const QString& path) {
+  // The default locale is the system's unless a test sets another.
+  const bool german = QLocale().language() == QLocale::German;
+  const std::string text = SeriesCsv(recorder_.Series(), german);
+  QSaveFile file(path);
+  const bool written = file.open(QIODevice::WriteOnly) &&
+                       file.write(text.data(), static_cast<qint64>(text.size())) ==
+                           static_cast<qint64>(text.size()) &&
+                       file.commit();
+  if (written) {
+    recorder_.Announce(QStringLiteral("Messreihe gespeichert: %1").arg(path));
+    return true;
+  }
+  const QString message =
+      QStringLiteral(
+          "Die Datei \u201E%1\u201C konnte nicht gespeichert werden. Die Messreihe "
+          "bleibt erhalten; bitte einen anderen Ort w\u00E4hlen.")
+          .arg(path);
+  recorder_.Announce(message);
+  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Speichern fehlgeschlagen"),
+                              message, QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("SaveFailed"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->open();
+  return false;
+}
+
+void SeriesWindow::CopyToClipboard() {
+  QApplication::clipboard()->setText(
+      QString::fromStdString(SeriesTabSeparated(recorder_.Series())));
+  recorder_.Announce(
+      QStringLiteral("Messreihe mit %1 Zeilen kopiert.").arg(recorder_.Series().Size()));
+}
+
+// Delete removes the row under the cursor; Escape closes the window.
+void SeriesWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Delete && table_->hasFocus()) {
+    RemoveCurrentRow();
+    return;
+  }
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+SeriesWindow* SeriesWindowOf(const TForm1& form) {
+  return form.findChild<SeriesWindow*>(QStringLiteral("SeriesWindow"));
+}
+
+SeriesWindow* ShowSeriesWindow(TForm1& form, MeasurementRecorder& recorder) {
+  SeriesWindow* window = SeriesWindowOf(form);
+  if (window == nullptr) {
+    window = new SeriesWindow(recorder);
+    // A child of the main window for its lifetime, in a window of its own.
+    window->setParent(&form, Qt::Window);
+  }
+  window->show();
+  window->raise();
+  window->activateWindow();
+  window->Table()->setFocus(Qt::OtherFocusReason);
+  if (window->Table()->currentRow() < 0 && window->Table()->rowCount() > 0) {
+    window->Table()->setCurrentCell(0, 0);
+  }
+  return window;
+}

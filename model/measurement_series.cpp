@@ -1,0 +1,225 @@
+// The measurement series, its fit and its texts.
+#include "model/measurement_series.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/kinematics.h"
+#include "model/number_format.h"
+#include "model/scatter_state.h"
+
+namespace {
+
+constexpr int WavelengthDecimals = 3;
+constexpr int OneMinusCosDecimals = 4;
+
+// A read-out's text without its unit suffix (" °", " Ns"), which the heading names.
+std::string WithoutSuffix(std::string_view readOut) {
+  const std::size_t space = readOut.find(' ');
+  return std::string(readOut.substr(0, space));
+}
+
+std::string Picometres(Extended value, std::string_view decimalSeparator) {
+  return FormatFixed(value, WavelengthDecimals, decimalSeparator);
+}
+
+// A field of the spreadsheet file, quoted where its text would break the line apart.
+void AppendCsvField(std::string& out, std::string_view field, char separator) {
+  if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string_view::npos) {
+    out += field;
+    return;
+  }
+  out += '"';
+  for (const char c : field) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  out += '"';
+}
+
+}  // namespace
+
+const std::array<std::string_view, SeriesColumnCount>& SeriesColumnTitles() {
+  static const std::array<std::string_view, SeriesColumnCount> titles{
+      "Nr.",
+      "\u03B8 in \u00B0",
+      "E in keV",
+      "\u03BB in pm",
+      "\u03BB\u2032 in pm",
+      "\u0394\u03BB in pm",
+      "1 \u2212 cos \u03B8",
+      "p Photon (Quelle) in Ns",
+      "p Photon (gestreut) in Ns",
+      "p Elektron in Ns",
+      "\u03C6 Elektron in \u00B0",
+  };
+  return titles;
+}
+
+MeasurementRow MakeMeasurementRow(int anglePosition, int energyPosition,
+                                  std::string_view decimalSeparator) {
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, state, values, texts);
+
+  MeasurementRow row;
+  row.AnglePosition = anglePosition;
+  row.EnergyPosition = energyPosition;
+  // As the kinematics computes it, in extended precision from the same angle.
+  row.OneMinusCos = 1 - Cos(state.ScatterAngle);
+  row.ShiftPm = Extended(values.ScatteredWavelength) - Extended(values.PrimaryWavelength);
+
+  auto cell = [&row](SeriesColumn column) -> std::string& {
+    return row.Cells[static_cast<std::size_t>(column)];
+  };
+  cell(SeriesColumn::Angle) = WithoutSuffix(texts.Edit1.View());
+  cell(SeriesColumn::Energy) = std::string(texts.Edit8.View());
+  cell(SeriesColumn::Wavelength) = Picometres(values.PrimaryWavelength, decimalSeparator);
+  cell(SeriesColumn::ScatteredWave) = Picometres(values.ScatteredWavelength, decimalSeparator);
+  cell(SeriesColumn::Shift) = Picometres(row.ShiftPm, decimalSeparator);
+  cell(SeriesColumn::OneMinusCos) =
+      FormatFixed(row.OneMinusCos, OneMinusCosDecimals, decimalSeparator);
+  cell(SeriesColumn::SourceMomentum) = WithoutSuffix(texts.Edit11.View());
+  cell(SeriesColumn::PhotonMomentum) = WithoutSuffix(texts.Edit3.View());
+  cell(SeriesColumn::ElectronMomentum) = WithoutSuffix(texts.Edit4.View());
+  cell(SeriesColumn::ElectronAngle) = WithoutSuffix(texts.Edit2.View());
+  return row;
+}
+
+std::size_t MeasurementSeries::Add(MeasurementRow row) {
+  rows_.push_back(std::move(row));
+  return rows_.size();
+}
+
+void MeasurementSeries::Remove(std::size_t index) {
+  if (index < rows_.size()) rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+std::string MeasurementSeries::Cell(std::size_t row, SeriesColumn column) const {
+  if (column == SeriesColumn::Number) return std::to_string(row + 1);
+  return rows_[row].Cells[static_cast<std::size_t>(column)];
+}
+
+SeriesFit FitThroughOrigin(const MeasurementSeries& series) {
+  SeriesFit fit;
+  if (series.Empty()) return fit;
+  const int firstAngle = std::abs(series.Row(0).AnglePosition);
+  const bool oneAngle = std::all_of(series.Rows().begin(), series.Rows().end(),
+                                    [firstAngle](const MeasurementRow& row) {
+                                      return std::abs(row.AnglePosition) == firstAngle;
+                                    });
+  if (oneAngle) {
+    fit.Status = SeriesFit::State::OneAngle;
+    return fit;
+  }
+  // Minimising the sum of (y - m x)^2 over m gives m = sum(x y) / sum(x x).
+  Extended sumXY = 0;
+  Extended sumXX = 0;
+  for (const MeasurementRow& row : series.Rows()) {
+    sumXY = sumXY + row.OneMinusCos * row.ShiftPm;
+    sumXX = sumXX + row.OneMinusCos * row.OneMinusCos;
+  }
+  fit.Status = SeriesFit::State::Slope;
+  fit.SlopePm = sumXY / sumXX;
+  fit.DeviationPercent =
+      ((fit.SlopePm - AcceptedComptonWavelengthPm) / AcceptedComptonWavelengthPm) * 100;
+  return fit;
+}
+
+std::string NoPointsMessage() {
+  return "Noch keine Messwerte. Mit F9 oder \u201EMesswert \u00FCbernehmen\u201C im "
+         "Kontextmen\u00FC wird die aktuelle Einstellung eingetragen.";
+}
+
+std::string OneAngleMessage() {
+  return "Alle Messwerte haben denselben Winkel. F\u00FCr die Steigung braucht es Messwerte "
+         "bei mindestens zwei verschiedenen Winkeln.";
+}
+
+std::string SlopeText(const SeriesFit& fit, std::string_view decimalSeparator) {
+  return "\u03BBC = " + Picometres(fit.SlopePm, decimalSeparator) + " pm";
+}
+
+std::string AcceptedValueText(const SeriesFit& fit, std::string_view decimalSeparator) {
+  const std::string deviation = FormatFixed(fit.DeviationPercent, 2, decimalSeparator);
+  const bool negative = deviation.front() == '-';
+  return "Literaturwert " + Picometres(AcceptedComptonWavelengthPm, decimalSeparator) +
+         " pm, Abweichung " + (negative ? "\u2212" + deviation.substr(1) : "+" + deviation) + " %";
+}
+
+std::string SeriesCsv(const MeasurementSeries& series, bool germanLocale) {
+  const char separator = germanLocale ? ';' : ',';
+  const std::string_view decimalSeparator = germanLocale ? "," : ".";
+  std::string out = "\xEF\xBB\xBF";
+  const auto endLine = [&out] { out += "\r\n"; };
+  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+    if (column > 0) out += separator;
+    AppendCsvField(out, SeriesColumnTitles()[column], separator);
+  }
+  endLine();
+  for (std::size_t index = 0; index < series.Size(); ++index) {
+    const MeasurementRow& recorded = series.Row(index);
+    // The cells again in the file's own number format.
+    const MeasurementRow row =
+        MakeMeasurementRow(recorded.AnglePosition, recorded.EnergyPosition, decimalSeparator);
+    AppendCsvField(out, std::to_string(index + 1), separator);
+    for (std::size_t column = 1; column < SeriesColumnCount; ++column) {
+      out += separator;
+      AppendCsvField(out, row.Cells[column], separator);
+    }
+    endLine();
+  }
+  return out;
+}
+
+std::string SeriesTabSeparated(const MeasurementSeries& series) {
+  std::string out;
+  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+    if (column > 0) out += '\t';
+    out += SeriesColumnTitles()[column];
+  }
+  out += '\n';
+  for (std::size_t index = 0; index < series.Size(); ++index) {
+    for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+      if (column > 0) out += '\t';
+      out += series.Cell(index, static_cast<SeriesColumn>(column));
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+std::string RecordedAnnouncement(const MeasurementSeries& series, std::size_t number) {
+  if (number == 0 || number > series.Size()) return {};
+  const std::size_t index = number - 1;
+  return "Messwert " + std::to_string(number) +
+         " \u00FCbernommen: " + series.Cell(index, SeriesColumn::Angle) +
+         " \u00B0, \u0394\u03BB = " + series.Cell(index, SeriesColumn::Shift) + " pm";
+}
+
+std::string RemovedAnnouncement(std::size_t number) {
+  return "Messwert " + std::to_string(number) + " gel\u00F6scht.";
+}
+
+std::string ClearedAnnouncement() {
+  return "Alle Messwerte gel\u00F6scht.";
+}
+
+std::string DescribeSeriesPlot(const MeasurementSeries& series, std::string_view decimalSeparator) {
+  std::string text = "Diagramm der Messreihe: \u0394\u03BB in pm \u00FCber 1 \u2212 cos \u03B8. ";
+  const SeriesFit fit = FitThroughOrigin(series);
+  switch (fit.Status) {
+    case SeriesFit::State::NoPoints:
+      return text + NoPointsMessage();
+    case SeriesFit::State::OneAngle:
+      text +=
+          series.Size() == 1 ? "1 Messpunkt. " : std::to_string(series.Size()) + " Messpunkte. ";
+      return text + OneAngleMessage();
+    case SeriesFit::State::Slope:
+      break;
+  }
+  return text + std::to_string(series.Size()) +
+         " Messpunkte mit der Ausgleichsgeraden durch den Ursprung: " +
+         SlopeText(fit, decimalSeparator) + ", " + AcceptedValueText(fit, decimalSeparator) + ".";
+}
