@@ -1,10 +1,15 @@
 // "Befehl für diese Einstellung kopieren": the command line on the clipboard starts the
 // program at the positions the window shows, with the same read-outs and views, for
 // settings reached by moving the sliders (the angle on both sides, every range's ends).
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QMenu>
 
 #include "app/command_line.h"
+#include "app/context_menu.h"
 #include "app/setting_command.h"
 #include "tests/app_window_fixture.h"
 
@@ -61,6 +66,36 @@ TEST(SettingCommand, CopiedCommandStartsTheSameWindow) {
     EXPECT_TRUE(SameBitmap(*SpectrumBitmap, views.spectrum));
     EXPECT_TRUE(SameBitmap(*SetupBitmap, views.setup));
   }
+}
+
+// From the keyboard alone: the menu key on the focused slider opens the window's menu (Qt
+// turns the key into this keyboard context-menu event), the arrow keys walk down to the
+// entry, Return copies.
+TEST(SettingCommand, ReachedThroughTheContextMenuByKeyboard) {
+  TForm1 form(StartPositions{-90, 6617, 40});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.ScrollBar2->setFocus();
+  QGuiApplication::clipboard()->clear();
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            form.ScrollBar2->mapToGlobal(QPoint(5, 5)));
+  QCoreApplication::sendEvent(form.ScrollBar2, &menuKey);
+  QMenu* menu = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    menu = form.findChild<QMenu*>(QStringLiteral("ContextMenu"));
+    return menu != nullptr && menu->isVisible();
+  }));
+  QAction* entry = CommandsOf(form).CopyCommand;
+  ASSERT_TRUE(menu->actions().contains(entry));
+  EXPECT_EQ(entry->text(), QStringLiteral("Befehl f\u00FCr diese Einstellung kopieren"));
+  for (int step = 0; step < menu->actions().size() && menu->activeAction() != entry; ++step) {
+    QTest::keyClick(menu, Qt::Key_Down);
+  }
+  ASSERT_EQ(menu->activeAction(), entry);
+  QTest::keyClick(menu, Qt::Key_Return);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(),
+            QStringLiteral("gammastreu --winkel 90 --energie 661,7 --zoom 40"));
+  EXPECT_EQ(form.ScrollBar2->Position(), 6617);
 }
 
 }  // namespace
