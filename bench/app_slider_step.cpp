@@ -10,6 +10,8 @@
 
 #include "allocation_counter.h"
 
+#include "app/measurement_recorder.h"
+#include "app/series_window.h"
 #include "app/unit1.h"
 #include "model/constants.h"
 
@@ -111,5 +113,32 @@ void BM_ReadOutDecimalSeparator(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadOutDecimalSeparator());
 }
 BENCHMARK(BM_ReadOutDecimalSeparator);
+
+// The energy and angle steps again with 1,000 recorded rows and the series' window open
+// beside the main window: a step must cost what it costs without them. Registered last,
+// as the rows stay for the rest of the program.
+TForm1& WindowWithSeries() {
+  static TForm1& form = []() -> TForm1& {
+    TForm1& window = ShownWindow();
+    MeasurementRecorder& recorder = *RecorderOf(window);
+    for (int i = 0; i < 1000; ++i) {
+      window.ScrollBar1->setValue(i % 341 - 170);
+      recorder.Record();
+    }
+    ShowSeriesWindow(window, recorder);
+    return window;
+  }();
+  return form;
+}
+
+void BM_EnergyStepWith1000Rows(benchmark::State& state) {
+  StepBackAndForth(state, WindowWithSeries().ScrollBar2);
+}
+BENCHMARK(BM_EnergyStepWith1000Rows)->Unit(benchmark::kMicrosecond);
+
+void BM_AngleStepWith1000Rows(benchmark::State& state) {
+  StepBackAndForth(state, WindowWithSeries().ScrollBar1);
+}
+BENCHMARK(BM_AngleStepWith1000Rows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -19,11 +19,13 @@ const storedDir = path.dirname(infoPath);
 // Inside an inline script, "</script" would end it early.
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
+// The front end, then the context menu that features add entries to, then those features.
+const pageScripts = ['front.js', 'context_menu.js', 'series.js', 'links.js'];
+
 const parts = {
-  '/*STYLE*/': ['style.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
+  '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(read(corePath)),
-  // The front end's helpers first, then the front end that uses them.
-  '/*FRONT*/': inlineScript(['links.js', 'front.js'].map((file) => read(path.join(pageDir, file))).join('\n')),
+  '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
   'SPECTRUM_PICTURE': dataUrl('image/png', path.join(storedDir, 'spectrum.png')),

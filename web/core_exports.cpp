@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "draw/series_plot.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "model/kinematics.h"
+#include "model/measurement_series.h"
 #include "model/scatter_state.h"
 #include "model/start_address.h"
 #include "model/view_descriptions.h"
@@ -44,6 +46,11 @@ struct Core {
   std::string viewDescription;
   std::string sliderText;
   std::string info;
+  // The measurement series, its plot and the last text handed out about it.
+  MeasurementSeries series;
+  TBitmap seriesPlot;
+  std::vector<std::uint8_t> seriesPlotRgba;
+  std::string seriesText;
   // The page address's start positions and notes, and the last query handed out.
   StartAddressReading address;
   std::string query;
@@ -212,6 +219,92 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   }
   bitmap.ClearChangedArea();
   return rgba.data();
+}
+
+// The measurement series, as the window keeps it. Each text call returns a buffer that stays
+// valid until the next of them.
+
+// Records the row for the slider positions and returns its announcement.
+EMSCRIPTEN_KEEPALIVE const char* gs_series_record(int anglePosition, int energyPosition,
+                                                  const char* decimalSeparator) {
+  Core& core = TheCore();
+  const std::size_t number =
+      core.series.Add(MakeMeasurementRow(anglePosition, energyPosition, decimalSeparator));
+  core.seriesText = RecordedAnnouncement(core.series, number);
+  return core.seriesText.c_str();
+}
+
+// Removes row `index` (0-based) and returns its announcement; out of range, "".
+EMSCRIPTEN_KEEPALIVE const char* gs_series_remove(int index) {
+  Core& core = TheCore();
+  core.seriesText.clear();
+  if (index >= 0 && static_cast<std::size_t>(index) < core.series.Size()) {
+    core.series.Remove(static_cast<std::size_t>(index));
+    core.seriesText = RemovedAnnouncement(static_cast<std::size_t>(index) + 1);
+  }
+  return core.seriesText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gs_series_clear() {
+  Core& core = TheCore();
+  core.series.Clear();
+  core.seriesText = ClearedAnnouncement();
+  return core.seriesText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int gs_series_size() {
+  return static_cast<int>(TheCore().series.Size());
+}
+
+EMSCRIPTEN_KEEPALIVE int gs_series_column_count() {
+  return static_cast<int>(SeriesColumnCount);
+}
+
+// A column's heading, or with row >= 0 the cell's text.
+EMSCRIPTEN_KEEPALIVE const char* gs_series_cell(int row, int column) {
+  Core& core = TheCore();
+  core.seriesText.clear();
+  if (column < 0 || static_cast<std::size_t>(column) >= SeriesColumnCount) {
+    return core.seriesText.c_str();
+  }
+  if (row < 0) {
+    core.seriesText = SeriesColumnTitles()[static_cast<std::size_t>(column)];
+  } else if (static_cast<std::size_t>(row) < core.series.Size()) {
+    core.seriesText =
+        core.series.Cell(static_cast<std::size_t>(row), static_cast<SeriesColumn>(column));
+  }
+  return core.seriesText.c_str();
+}
+
+// The spreadsheet file's text; `german` picks ";" and decimal commas.
+EMSCRIPTEN_KEEPALIVE const char* gs_series_csv(int german) {
+  Core& core = TheCore();
+  core.seriesText = SeriesCsv(core.series, german != 0);
+  return core.seriesText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gs_series_tab_separated() {
+  Core& core = TheCore();
+  core.seriesText = SeriesTabSeparated(core.series);
+  return core.seriesText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* gs_series_plot_description(const char* decimalSeparator) {
+  Core& core = TheCore();
+  core.seriesText = DescribeSeriesPlot(core.series, decimalSeparator);
+  return core.seriesText.c_str();
+}
+
+// Draws the plot and returns its pixels as R, G, B, A bytes, SeriesPlotWidth by
+// SeriesPlotHeight; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimalSeparator) {
+  Core& core = TheCore();
+  DrawSeriesPlot(core.seriesPlot, core.series, decimalSeparator);
+  const TBitmap& plot = core.seriesPlot;
+  core.seriesPlotRgba.resize(static_cast<std::size_t>(plot.Width()) * plot.Height() * 4);
+  for (int y = 0; y < plot.Height(); ++y)
+    ConvertToRgba(plot, y, 0, plot.Width(), core.seriesPlotRgba);
+  return core.seriesPlotRgba.data();
 }
 
 // Reads the query of the page's address ("?winkel=90&energie=661,7&zoom=40"): the start

@@ -88,4 +88,17 @@ TEST_F(ListeningScreenReader, EachRedrawSendsEachViewsDescriptionChangeOnce) {
   EXPECT_TRUE(Of(QAccessible::ValueChanged).isEmpty());
 }
 
+// Recording speaks its sentence through the announcer as an alert, without moving the focus.
+TEST_F(ListeningScreenReader, RecordingAnnouncesTheMeasurement) {
+  form->ScrollBar2->setFocus();
+  events().clear();
+  QTest::keyClick(form->ScrollBar2, Qt::Key_F9);
+  EXPECT_EQ(Of(QAccessible::Alert), QStringList{"SeriesAnnouncer"});
+  auto* announcer = form->findChild<QWidget*>(QStringLiteral("SeriesAnnouncer"));
+  ASSERT_NE(announcer, nullptr);
+  EXPECT_EQ(InterfaceOf(announcer)->text(QAccessible::Name),
+            QStringLiteral("Messwert 1 \u00FCbernommen: 50 \u00B0, \u0394\u03BB = 0,867 pm"));
+  EXPECT_TRUE(form->ScrollBar2->hasFocus());
+}
+
 }  // namespace

@@ -4,7 +4,7 @@
 Starts the program, finds its window "Gammastreu", every slider by its name, reads values
 and descriptions of the sliders, the read-outs and the three views, then sets the energy
 slider through the Value interface and hears the read-outs and the spectrum description
-change. Run it under tests/a11y/with_accessibility_bus.sh.
+change; records a measurement and opens the series' window, and finds its table and plot. Run it under tests/a11y/with_accessibility_bus.sh.
 
 usage: screen_reader_client.py PROGRAM
 """
@@ -62,15 +62,26 @@ def fresh(accessible):
     return accessible
 
 
-def find_window():
+def find_window(name="Gammastreu"):
     desktop = pyatspi.Registry.getDesktop(0)
     for application in desktop:
         if application is None:
             continue
         for window in application:
-            if window is not None and window.name == "Gammastreu":
+            if window is not None and window.name == name:
                 return window
     return None
+
+
+F9 = 75  # key codes of X's standard keyboard map
+SHIFT = 50
+
+
+def press_keys(keys):
+    """Presses keys as the keyboard would, into the window that has the focus."""
+    for keysym, kind in keys:
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, kind)
+        time.sleep(0.05)
 
 
 def descendants(root, role):
@@ -172,6 +183,25 @@ def main():
         wait_for(lambda: text_of(texts["Energie der Gammastrahlung in keV"]) == "800",
                  "the energy clamped to 800 keV")
         check(process.poll() is None, "the program still runs")
+
+        # The measurement series: F9 records, Shift+F9 opens its window with the table and
+        # the plot, each found by its German name. The keys go to the focused slider.
+        energy = sliders["Energie der Gammastrahlung"]
+        energy.queryComponent().grabFocus()
+        wait_for(lambda: fresh(energy).getState().contains(pyatspi.STATE_FOCUSED),
+                 "the energy slider to take the focus")
+        press_keys([(F9, pyatspi.KEY_PRESSRELEASE)])
+        press_keys([(SHIFT, pyatspi.KEY_PRESS), (F9, pyatspi.KEY_PRESSRELEASE),
+                    (SHIFT, pyatspi.KEY_RELEASE)])
+        series = wait_for(lambda: find_window("Messreihe"), 'the window "Messreihe"')
+        table = wait_for(lambda: by_name(descendants(series, pyatspi.ROLE_TABLE)).get("Messreihe"),
+                         'the table "Messreihe"')
+        check(table.queryTable().nRows == 1, "one recorded row: %d" % table.queryTable().nRows)
+        check(table.queryTable().getAccessibleAt(0, 2).name == "800",
+              "the row's energy: " + table.queryTable().getAccessibleAt(0, 2).name)
+        plot = by_name(descendants(series, pyatspi.ROLE_IMAGE)).get("Diagramm der Messreihe")
+        check(plot is not None and "1 Messpunkt. Alle Messwerte haben denselben Winkel."
+              in fresh(plot).description, "the plot's description")
     finally:
         process.terminate()
         try:

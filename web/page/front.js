@@ -329,6 +329,7 @@
     window.gammastreu.sliders = sliders;
     window.gammastreu.counts = counts;
     window.gammastreu.separator = separator;
+    window.gammastreu.core = core;
     window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);
     window.gammastreu.copyLinkToSetting = () => GammastreuLinks.copyLinkToSetting(core, sliders);
     return window.gammastreu;

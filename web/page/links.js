@@ -1,7 +1,8 @@
 // Links to a prepared setting: the page opens at the positions its address names
 // ("?winkel=90&energie=661,7&zoom=40", read by the core under the desktop command line's
 // rules), and makes and copies such a link for the positions it shows. What the address
-// says reaches the page only as text, never as markup.
+// says reaches the page only as text, never as markup. The front end calls in here once the
+// core has loaded; the context menu gets "Link zu dieser Einstellung kopieren".
 'use strict';
 
 const GammastreuLinks = (function () {
@@ -118,6 +119,12 @@ const GammastreuLinks = (function () {
     field.select();
     return false;
   }
+
+  window.gammastreu.ready.then((gammastreu) => {
+    gammastreu.contextMenu.add({
+      label: 'Link zu dieser Einstellung kopieren', action: () => gammastreu.copyLinkToSetting(),
+    });
+  });
 
   return { startAtAddress, linkToSetting, copyLinkToSetting, showNote };
 })();

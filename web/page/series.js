@@ -1,0 +1,262 @@
+// The measurement series: F9 (or "Messwert übernehmen" in the context menu) records the
+// sliders' present values as a row; Shift+F9 (or "Messreihe anzeigen") opens the dialog
+// with the table, the exports and the plot, which the core computes and draws as it does
+// for the desktop window. The dialog is not modal, so the sliders and F9 work while it is
+// open; Escape closes it and the focus goes back where it was.
+'use strict';
+
+(function () {
+  const PlotWidth = 560;
+  const PlotHeight = 340;
+
+  function install(gammastreu) {
+    const { core, sliders, separator } = gammastreu;
+    const text = (name, types, args) => core.ccall(name, 'string', types, args);
+    const german = /^de\b/i.test(navigator.language || '');
+
+    // One live region speaks every change, as the desktop's announcer does; the dialog's
+    // status line shows the same words without speaking them twice.
+    const announcer = document.createElement('div');
+    announcer.id = 'SeriesAnnouncer';
+    announcer.className = 'visually-hidden';
+    announcer.setAttribute('role', 'status');
+    announcer.setAttribute('aria-live', 'polite');
+    document.body.appendChild(announcer);
+
+    const dialog = document.createElement('div');
+    dialog.id = 'SeriesDialog';
+    dialog.setAttribute('role', 'dialog');
+    dialog.setAttribute('aria-modal', 'false');
+    dialog.setAttribute('aria-labelledby', 'SeriesTitle');
+    dialog.hidden = true;
+    dialog.innerHTML = `
+      <h2 id="SeriesTitle">Messreihe</h2>
+      <div id="SeriesTableBox" class="series-table-box">
+        <table id="SeriesTable" aria-label="Messreihe"
+               aria-describedby="SeriesTableText"><thead><tr></tr></thead><tbody></tbody></table>
+      </div>
+      <p id="SeriesTableText" hidden>Tabelle der Messwerte. Pfeiltasten bewegen, Entf löscht die Zeile.</p>
+      <div class="series-buttons">
+        <button type="button" id="RemoveRow">Zeile löschen</button>
+        <button type="button" id="ClearAll">Alle löschen</button>
+        <button type="button" id="SaveCsv">Als CSV speichern…</button>
+        <button type="button" id="CopySeries">Kopieren</button>
+        <button type="button" id="CloseSeries">Schließen</button>
+      </div>
+      <p id="SeriesStatus" class="series-status"></p>
+      <div id="ClearQuestion" role="alertdialog" aria-labelledby="ClearQuestionText" hidden>
+        <p id="ClearQuestionText"></p>
+        <button type="button" id="ClearYes">Alle löschen</button>
+        <button type="button" id="ClearNo">Abbrechen</button>
+      </div>
+      <canvas id="SeriesPlot" width="${PlotWidth}" height="${PlotHeight}" role="img"
+              aria-label="Diagramm der Messreihe" aria-describedby="SeriesPlotText"></canvas>
+      <p id="SeriesPlotText" hidden></p>`;
+    document.body.appendChild(dialog);
+    const byId = (id) => document.getElementById(id);
+    const table = byId('SeriesTable');
+    const body = table.tBodies[0];
+    const status = byId('SeriesStatus');
+    const plot = byId('SeriesPlot').getContext('2d');
+    const plotImage = plot.createImageData(PlotWidth, PlotHeight);
+    const columns = core._gs_series_column_count();
+    const cell = (row, column) => text('gs_series_cell', ['number', 'number'], [row, column]);
+
+    const headings = table.tHead.rows[0];
+    for (let column = 0; column < columns; ++column) {
+      const th = document.createElement('th');
+      th.scope = 'col';
+      th.textContent = cell(-1, column);
+      headings.appendChild(th);
+    }
+
+    function announce(words) {
+      if (!words) return;
+      announcer.textContent = words;
+      status.textContent = words;
+    }
+
+    function redrawPlot() {
+      const pointer = core.ccall('gs_series_plot_rgba', 'number', ['string'], [separator]);
+      plotImage.data.set(core.HEAPU8.subarray(pointer, pointer + plotImage.data.length));
+      plot.putImageData(plotImage, 0, 0);
+      byId('SeriesPlotText').textContent =
+          text('gs_series_plot_description', ['string'], [separator]);
+    }
+
+    function makeRow(index) {
+      const tr = document.createElement('tr');
+      tr.tabIndex = -1;
+      for (let column = 0; column < columns; ++column) {
+        const td = document.createElement('td');
+        td.textContent = cell(index, column);
+        tr.appendChild(td);
+      }
+      return tr;
+    }
+
+    // After a deletion the numbers below move up one.
+    function renumberFrom(index) {
+      for (let row = index; row < body.rows.length; ++row) {
+        body.rows[row].cells[0].textContent = String(row + 1);
+      }
+    }
+
+    function currentRow() {
+      const row = document.activeElement;
+      return row instanceof HTMLTableRowElement && row.parentElement === body ? row.sectionRowIndex
+                                                                              : -1;
+    }
+
+    function focusRow(index) {
+      if (body.rows.length === 0) {
+        byId('SeriesTableBox').focus();
+        return;
+      }
+      body.rows[Math.max(0, Math.min(index, body.rows.length - 1))].focus();
+    }
+
+    function record() {
+      const words = text('gs_series_record', ['number', 'number', 'string'],
+                         [sliders.angle.position, sliders.energy.position, separator]);
+      body.appendChild(makeRow(body.rows.length));
+      redrawPlot();
+      announce(words);
+    }
+
+    function remove(index) {
+      if (index < 0) return;
+      const words = text('gs_series_remove', ['number'], [index]);
+      if (!words) return;
+      body.deleteRow(index);
+      renumberFrom(index);
+      redrawPlot();
+      announce(words);
+      focusRow(index);
+    }
+
+    let returnFocus = null;
+    function show() {
+      if (dialog.hidden) returnFocus = document.activeElement;
+      dialog.hidden = false;
+      focusRow(0);
+    }
+    function hide() {
+      dialog.hidden = true;
+      byId('ClearQuestion').hidden = true;
+      if (returnFocus !== null && document.contains(returnFocus)) returnFocus.focus();
+      returnFocus = null;
+    }
+
+    function askToClear() {
+      if (body.rows.length === 0) return;
+      byId('ClearQuestionText').textContent = `Alle ${body.rows.length} Messwerte löschen?`;
+      byId('ClearQuestion').hidden = false;
+      byId('ClearNo').focus();
+    }
+    byId('ClearYes').addEventListener('click', () => {
+      byId('ClearQuestion').hidden = true;
+      const words = text('gs_series_clear', [], []);
+      body.replaceChildren();
+      redrawPlot();
+      announce(words);
+      focusRow(0);
+    });
+    byId('ClearNo').addEventListener('click', () => {
+      byId('ClearQuestion').hidden = true;
+      byId('ClearAll').focus();
+    });
+
+    // The only file the program writes, and only where the user's browser saves it.
+    function saveCsv() {
+      try {
+        // The text's byte-order mark does not survive the decoding into a JavaScript
+        // string, so the file gets it here.
+        const csv = text('gs_series_csv', ['number'], [german ? 1 : 0]).replace(/^\uFEFF/, '');
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob(['\uFEFF' + csv],
+                                                 { type: 'text/csv;charset=utf-8' }));
+        link.download = 'messreihe.csv';
+        document.body.appendChild(link);
+        link.click();
+        link.remove();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        announce('Messreihe gespeichert: messreihe.csv');
+      } catch (error) {
+        announce('Die Datei „messreihe.csv“ konnte nicht gespeichert werden. Die Messreihe ' +
+                 'bleibt erhalten; bitte einen anderen Ort wählen.');
+      }
+    }
+
+    function copy() {
+      const rows = body.rows.length;
+      const tsv = text('gs_series_tab_separated', [], []);
+      const done = () => announce(`Messreihe mit ${rows} Zeilen kopiert.`);
+      const failed = () => announce('Die Messreihe konnte nicht in die Zwischenablage ' +
+                                    'kopiert werden.');
+      if (!navigator.clipboard) {
+        failed();
+        return Promise.resolve();
+      }
+      return navigator.clipboard.writeText(tsv).then(done, failed);
+    }
+
+    byId('RemoveRow').addEventListener('click', () => remove(currentRow() >= 0 ? currentRow()
+                                                                              : lastRow));
+    byId('ClearAll').addEventListener('click', askToClear);
+    byId('SaveCsv').addEventListener('click', saveCsv);
+    byId('CopySeries').addEventListener('click', copy);
+    byId('CloseSeries').addEventListener('click', hide);
+
+    // The row last focused, for "Zeile löschen", which takes the focus itself.
+    let lastRow = -1;
+    body.addEventListener('focusin', () => { lastRow = currentRow(); });
+    byId('SeriesTableBox').tabIndex = 0;
+
+    dialog.addEventListener('keydown', (event) => {
+      const row = currentRow();
+      if (event.key === 'Escape') {
+        if (!byId('ClearQuestion').hidden) byId('ClearNo').click();
+        else hide();
+      } else if (event.key === 'Tab') {
+        // Round the dialog's controls: the table (its current row), then the buttons.
+        const stops = [row >= 0 ? body.rows[row] : (body.rows[Math.max(0, lastRow)] ||
+                                                    byId('SeriesTableBox'))]
+          .concat(Array.from(dialog.querySelectorAll('button'))
+            .filter((button) => button.getClientRects().length > 0));
+        const here = stops.indexOf(document.activeElement);
+        const step = event.shiftKey ? -1 : 1;
+        stops[(Math.max(here, 0) + step + stops.length) % stops.length].focus();
+      } else if (row >= 0 && (event.key === 'ArrowDown' || event.key === 'ArrowUp')) {
+        focusRow(row + (event.key === 'ArrowDown' ? 1 : -1));
+      } else if (row >= 0 && (event.key === 'Home' || event.key === 'End')) {
+        focusRow(event.key === 'Home' ? 0 : body.rows.length - 1);
+      } else if (row >= 0 && event.key === 'Delete') {
+        remove(row);
+      } else {
+        return;
+      }
+      event.preventDefault();
+      event.stopPropagation();
+    });
+
+    // F9 records, Shift+F9 opens the table; anywhere in the page, with the dialog open too.
+    document.addEventListener('keydown', (event) => {
+      if (event.key !== 'F9' || event.altKey || event.ctrlKey || event.metaKey) return;
+      event.preventDefault();
+      if (event.shiftKey) show();
+      else record();
+    });
+
+    gammastreu.contextMenu.add({ label: 'Messwert übernehmen', shortcut: 'F9', action: record });
+    gammastreu.contextMenu.add({
+      label: 'Messreihe anzeigen', shortcut: 'Umschalt+F9', ariaShortcut: 'Shift+F9', action: show,
+    });
+    redrawPlot();
+    gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer };
+  }
+
+  // The context menu's entries come first, before the page is ready.
+  const gammastreu = window.gammastreu;
+  gammastreu.ready.then(install);
+})();
