@@ -173,6 +173,23 @@ describe('links to a prepared setting', () => {
     }
   });
 
+  it('copies the link from the context menu, reached by the keyboard', async () => {
+    await open(page, '?winkel=-30&energie=123,4&zoom=7');
+    await page.bringToFront();
+    await page.focus('#ScrollBar2');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F10');
+    await page.keyboard.up('Shift');
+    assert.equal(await page.evaluate(() => window.gammastreu.contextMenu.isOpen()), true);
+    await page.keyboard.press('End');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent),
+                 'Link zu dieser Einstellung kopieren');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()),
+                 `${BASE}?winkel=-30&energie=123,4&zoom=7`);
+    assert.deepEqual((await shownNotes(page)).status, ['Link zu dieser Einstellung kopiert.']);
+  });
+
   it('leaves out the rest of the address it was opened with', async () => {
     await open(page, '?winkel=90&energie=abc&utm_source=mail#oben');
     assert.equal(await page.evaluate(() => window.gammastreu.linkToSetting()),
