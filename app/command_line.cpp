@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
 #include <QCommandLineParser>
-#include <QRegularExpression>
+#include <string>
 #include <utility>
 
 #include "model/constants.h"
@@ -9,18 +9,6 @@
 namespace {
 
 const QString kHelpHint = QStringLiteral("Aufruf mit --help zeigt alle Optionen.");
-
-// What each start option accepts, as the refusals and the help text name it.
-const QString kAngleForm = QStringLiteral("eine ganze Zahl von %1 bis %2 (Grad)")
-                               .arg(-AnglePositionMax)
-                               .arg(-AnglePositionMin);
-const QString kEnergyForm =
-    QStringLiteral(
-        "eine Zahl von %1 bis %2 (keV) mit höchstens einer Nachkommastelle nach Komma oder Punkt")
-        .arg(EnergyPositionMin / 10)
-        .arg(EnergyPositionMax / 10);
-const QString kZoomForm =
-    QStringLiteral("eine ganze Zahl von %1 bis %2").arg(ZoomPositionMin).arg(ZoomPositionMax);
 
 QString HelpText() {
   return QStringLiteral(
@@ -64,82 +52,8 @@ CommandLineDecision Answer(const QString& text) {
   return decision;
 }
 
-// A start value: either the slider position or the reason for refusing the text.
-struct ReadValue {
-  bool Valid = false;
-  int Position = 0;
-  QString Reason;
-};
-
 QString Quoted(const QString& text) {
   return QStringLiteral("„") + text + QStringLiteral("“");
-}
-
-QString NotAValue(const QString& option, const QString& value, const QString& form) {
-  return QStringLiteral("%1 %2 ist keine gültige Angabe, erwartet wird %3.")
-      .arg(option, Quoted(value), form);
-}
-
-QString OutOfRange(const QString& option, const QString& value, const QString& form) {
-  return QStringLiteral("%1 %2 liegt außerhalb des Bereichs, erwartet wird %3.")
-      .arg(option, Quoted(value), form);
-}
-
-// Whole numbers with an optional sign; the typographic minus counts as a sign too.
-ReadValue ReadWholeNumber(const QString& option, const QString& value, const QString& form, int min,
-                          int max) {
-  static const QRegularExpression wholeNumber(QStringLiteral("^([+\\-\u2212]?)([0-9]+)$"));
-  const QRegularExpressionMatch match = wholeNumber.match(value);
-  if (!match.hasMatch()) return {false, 0, NotAValue(option, value, form)};
-  // More digits than any value in range could have is out of range, not an overflow.
-  const QString digits = match.captured(2);
-  bool converted = false;
-  const qlonglong magnitude = digits.size() > 9 ? -1 : digits.toLongLong(&converted);
-  const bool negative = !match.captured(1).isEmpty() && match.captured(1) != QStringLiteral("+");
-  const qlonglong number = negative ? -magnitude : magnitude;
-  if (!converted || number < min || number > max) {
-    return {false, 0, OutOfRange(option, value, form)};
-  }
-  return {true, static_cast<int>(number), {}};
-}
-
-// The angle option gives the angle in degrees; the slider's position is its negative.
-ReadValue ReadAngle(const QString& value) {
-  ReadValue read = ReadWholeNumber(QStringLiteral("--winkel"), value, kAngleForm, -AnglePositionMax,
-                                   -AnglePositionMin);
-  read.Position = -read.Position;
-  return read;
-}
-
-// Energies in keV with at most one decimal become tenths of a keV, read from the digits
-// themselves so that no binary fraction rounds "661,7" to a neighbour.
-ReadValue ReadEnergy(const QString& value) {
-  const QString option = QStringLiteral("--energie");
-  static const QRegularExpression decimalNumber(
-      QStringLiteral("^([+\\-\u2212]?)([0-9]+)(?:[.,]([0-9]+))?$"));
-  const QRegularExpressionMatch match = decimalNumber.match(value);
-  if (!match.hasMatch()) return {false, 0, NotAValue(option, value, kEnergyForm)};
-  const QString decimals = match.captured(3);
-  if (decimals.size() > 1) {
-    return {false, 0,
-            QStringLiteral("%1 %2 hat zu viele Nachkommastellen, erwartet wird %3.")
-                .arg(option, Quoted(value), kEnergyForm)};
-  }
-  const QString whole = match.captured(2);
-  bool converted = false;
-  const qlonglong keV = whole.size() > 9 ? -1 : whole.toLongLong(&converted);
-  const qlonglong tenths = keV * 10 + (decimals.isEmpty() ? 0 : decimals.toInt());
-  const bool negative = !match.captured(1).isEmpty() && match.captured(1) != QStringLiteral("+");
-  const qlonglong position = negative ? -tenths : tenths;
-  if (!converted || position < EnergyPositionMin || position > EnergyPositionMax) {
-    return {false, 0, OutOfRange(option, value, kEnergyForm)};
-  }
-  return {true, static_cast<int>(position), {}};
-}
-
-ReadValue ReadZoom(const QString& value) {
-  return ReadWholeNumber(QStringLiteral("--zoom"), value, kZoomForm, ZoomPositionMin,
-                         ZoomPositionMax);
 }
 
 // An option's name as written on the command line: "--winkel=5" and "-winkel" give
@@ -170,11 +84,10 @@ QString ParseFailure(const QCommandLineParser& parser, const QStringList& argume
   }
   // A value option at the very end has no value to take.
   const QString last = options.isEmpty() ? QString() : options.constLast();
-  for (const auto& [name, form] : {std::pair{QStringLiteral("winkel"), kAngleForm},
-                                   std::pair{QStringLiteral("energie"), kEnergyForm},
-                                   std::pair{QStringLiteral("zoom"), kZoomForm}}) {
+  for (StartOption option : AllStartOptions) {
+    const QString name = QString::fromUtf8(StartOptionName(option));
     if (OptionName(last) == name && !last.contains(QLatin1Char('='))) {
-      return QStringLiteral("bei --%1 fehlt der Wert, erwartet wird %2.").arg(name, form);
+      return QString::fromStdString(MissingStartValue(option, ("--" + name).toStdString()));
     }
   }
   // The remaining failure: a value given to an option that takes none (--help=ja).
@@ -217,23 +130,16 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
   if (parser.isSet(version)) return Answer(VersionLine() + QLatin1Char('\n'));
 
   CommandLineDecision decision;
-  struct StartOption {
-    const QCommandLineOption& option;
-    ReadValue (*read)(const QString&);
-    int& position;
-  };
-  for (const StartOption& start : {StartOption{angle, ReadAngle, decision.Positions.Angle},
-                                   StartOption{energy, ReadEnergy, decision.Positions.Energy},
-                                   StartOption{zoom, ReadZoom, decision.Positions.Zoom}}) {
-    const QStringList values = parser.values(start.option);
+  for (const auto& [option, start] :
+       {std::pair{StartOption::Angle, angle}, std::pair{StartOption::Energy, energy},
+        std::pair{StartOption::Zoom, zoom}}) {
+    const QStringList values = parser.values(start);
     if (values.isEmpty()) continue;
-    const QString name = QStringLiteral("--") + start.option.names().constFirst();
-    if (values.size() > 1) {
-      return Refuse(QStringLiteral("%1 ist mehrfach angegeben, bitte nur einmal.").arg(name));
-    }
-    const ReadValue read = start.read(values.constFirst());
-    if (!read.Valid) return Refuse(read.Reason);
-    start.position = read.Position;
+    const std::string name = "--" + std::string(StartOptionName(option));
+    if (values.size() > 1) return Refuse(QString::fromStdString(RepeatedStartOption(name)));
+    const StartValueReading read = ReadStartValue(option, values.constFirst().toStdString(), name);
+    if (!read.Valid) return Refuse(QString::fromStdString(read.Reason));
+    PositionOf(decision.Positions, option) = read.Position;
   }
   return decision;
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/start_positions.h"
+#include "model/start_values.h"
 
 struct CommandLineDecision {
   // Start the window at Positions, or print Text and end with ExitStatus.

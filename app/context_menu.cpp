@@ -7,6 +7,7 @@
 
 #include "app/measurement_recorder.h"
 #include "app/series_window.h"
+#include "app/setting_command.h"
 #include "app/unit1.h"
 
 namespace {
@@ -68,6 +69,8 @@ class ContextMenuOpener : public QObject {
 void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
   menu.addAction(commands.RecordMeasurement);
   menu.addAction(commands.ShowSeries);
+  menu.addSeparator();
+  menu.addAction(commands.CopyCommand);
 }
 
 void InstallContextMenu(TForm1& form) {
@@ -82,6 +85,12 @@ void InstallContextMenu(TForm1& form) {
                    &MeasurementRecorder::Record);
   QObject::connect(commands.ShowSeries, &QAction::triggered, &form,
                    [&form, recorder] { ShowSeriesWindow(form, *recorder); });
+  // No shortcut of its own: it is reached through the menu, by mouse or keyboard.
+  commands.CopyCommand =
+      MakeCommand(form, QStringLiteral("Befehl f\u00FCr diese Einstellung kopieren"),
+                  QKeySequence(), "CopyCommand");
+  QObject::connect(commands.CopyCommand, &QAction::triggered, &form,
+                   [&form] { CopyCommandForSetting(form); });
 
   // Right clicks and the menu key anywhere on the window but in a text field (which keeps
   // its own editing menu) open the window's menu. Most controls do not pass mouse events

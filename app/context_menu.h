@@ -10,6 +10,7 @@ class TForm1;
 struct WindowCommands {
   QAction* RecordMeasurement = nullptr;  // "Messwert übernehmen", F9
   QAction* ShowSeries = nullptr;         // "Messreihe anzeigen", Shift+F9
+  QAction* CopyCommand = nullptr;        // "Befehl für diese Einstellung kopieren"
 };
 
 // Makes the commands, the measurement recorder and the menu; at the end of building the

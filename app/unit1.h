@@ -12,8 +12,8 @@
 #include "app/paint_box.h"
 #include "app/panel.h"
 #include "app/scroll_bar.h"
-#include "app/start_positions.h"
 #include "model/scatter_state.h"
+#include "model/start_values.h"
 #include "platform/bitmap.h"
 
 class QLabel;

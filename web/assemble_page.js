@@ -1,5 +1,5 @@
 // Assembles the one-file page: the HTML template with its style sheet, the core (the
-// emscripten output with the WebAssembly module already inside), the front end's script
+// emscripten output with the WebAssembly module already inside), the front end's scripts
 // and the stored pictures put in place of their markers.
 // Usage: node assemble_page.js <page folder> <core.js> <info.jpg> <output.html>
 'use strict';
@@ -20,10 +20,10 @@ const storedDir = path.dirname(infoPath);
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
 // The front end, then the context menu that features add entries to, then those features.
-const pageScripts = ['front.js', 'context_menu.js', 'series.js'];
+const pageScripts = ['front.js', 'context_menu.js', 'series.js', 'links.js'];
 
 const parts = {
-  '/*STYLE*/': ['style.css', 'series.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
+  '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(read(corePath)),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),

@@ -18,6 +18,7 @@
 #include "model/kinematics.h"
 #include "model/measurement_series.h"
 #include "model/scatter_state.h"
+#include "model/start_address.h"
 #include "model/view_descriptions.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
@@ -50,6 +51,9 @@ struct Core {
   TBitmap seriesPlot;
   std::vector<std::uint8_t> seriesPlotRgba;
   std::string seriesText;
+  // The page address's start positions and notes, and the last query handed out.
+  StartAddressReading address;
+  std::string query;
 };
 
 Core& TheCore() {
@@ -301,6 +305,32 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimal
   for (int y = 0; y < plot.Height(); ++y)
     ConvertToRgba(plot, y, 0, plot.Width(), core.seriesPlotRgba);
   return core.seriesPlotRgba.data();
+}
+
+// Reads the query of the page's address ("?winkel=90&energie=661,7&zoom=40"): the start
+// positions and the notes on what could not be used are then asked for one by one.
+EMSCRIPTEN_KEEPALIVE void gs_read_address(const char* query) {
+  TheCore().address = ReadStartAddress(query);
+}
+
+// The start position of slider 0 (the angle), 1 (the energy) or 2 (the zoom).
+EMSCRIPTEN_KEEPALIVE int gs_address_position(int slider) {
+  if (slider < 0 || slider > 2) return 0;
+  return PositionOf(TheCore().address.Positions, AllStartOptions[slider]);
+}
+
+// The note with that number, or an empty text after the last one.
+EMSCRIPTEN_KEEPALIVE const char* gs_address_note(int index) {
+  const std::vector<std::string>& notes = TheCore().address.Notes;
+  if (index < 0 || static_cast<std::size_t>(index) >= notes.size()) return "";
+  return notes[static_cast<std::size_t>(index)].c_str();
+}
+
+// The query, without "?", that opens the page at these slider positions.
+EMSCRIPTEN_KEEPALIVE const char* gs_address_query(int anglePosition, int energyPosition, int zoom) {
+  Core& core = TheCore();
+  core.query = StartAddressQuery({anglePosition, energyPosition, zoom});
+  return core.query.c_str();
 }
 
 }  // extern "C"

@@ -241,6 +241,8 @@
       setupText.textContent = viewText(2);
     }
 
+    // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
+    GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
     // A slider raises its handler only when the user moves it, never while it is made, so
     // the first computation below comes before every handler's.
     sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
@@ -330,6 +332,8 @@
     window.gammastreu.counts = counts;
     window.gammastreu.separator = separator;
     window.gammastreu.core = core;
+    window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);
+    window.gammastreu.copyLinkToSetting = () => GammastreuLinks.copyLinkToSetting(core, sliders);
     return window.gammastreu;
   }
 
