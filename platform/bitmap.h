@@ -28,8 +28,13 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
+  // Device pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Device pixels per layout pixel (see platform/scale.h); the canvas takes its
+  // coordinates in layout pixels and draws at this scale. 1 for a new bitmap.
+  double Scale() const { return scale_; }
+  void SetScale(double scale);
   // Changing a dimension keeps the pixels that stay inside and makes new pixels white.
   void SetWidth(int width);
   void SetHeight(int height);
@@ -82,6 +87,7 @@ class TBitmap {
 
   int width_ = 0;
   int height_ = 0;
+  double scale_ = 1;
   std::vector<std::uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
   RowSpans drawn_;
