@@ -22,7 +22,9 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 const parts = {
   '/*STYLE*/': read(path.join(pageDir, 'style.css')),
   '/*CORE*/': inlineScript(read(corePath)),
-  '/*FRONT*/': inlineScript(read(path.join(pageDir, 'front.js'))),
+  // The page's scale first: the front end uses it.
+  '/*FRONT*/': inlineScript(read(path.join(pageDir, 'device_scale.js')) + '\n' +
+                            read(path.join(pageDir, 'front.js'))),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
   'SPECTRUM_PICTURE': dataUrl('image/png', path.join(storedDir, 'spectrum.png')),

@@ -19,18 +19,19 @@ const VIEWS = [
 ];
 
 // A fresh browser profile and the page from file://, every request that is not the file or
-// a data: URL aborted; console errors and warnings and page errors are collected.
-async function openPage(language) {
+// a data: URL aborted; console errors and warnings and page errors are collected. `scale` is
+// the device pixel ratio of the browser's screen.
+async function openPage(language, scale = 1) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1',
+           '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${scale}`,
            `--lang=${language}`, `--accept-lang=${language}`],
     env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: 'C.UTF-8' },
-    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
+    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: scale },
   });
   const page = await browser.newPage();
   const problems = [];
@@ -58,12 +59,13 @@ async function openPage(language) {
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale.
-function nativeReference(positions, cursorColumns = []) {
+// locale, on a screen of the given device pixel ratio.
+function nativeReference(positions, cursorColumns = [], scale = 1) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
                [folder, ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
-               { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
+               { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
+                        QT_SCALE_FACTOR: String(scale) },
                  stdio: ['ignore', 'ignore', 'inherit'] });
   const all = JSON.parse(fs.readFileSync(path.join(folder, 'readouts.json'), 'utf8'));
   const byPosition = new Map();
