@@ -4,7 +4,8 @@
 // pixels (run without Qt's scaling).
 //
 // scaled_screen_check --scale S --position ANGLE,ENERGY,ZOOM --timeout SECONDS --screen OUT.png
-// Exit code 0 when the views were found as drawn, 1 otherwise (the last screen is saved).
+//                     [--window OUT.png]
+// --window saves the window's layout area (the README's screenshot). Exit code 0 when the views were found as drawn, 1 otherwise (the last screen is saved).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -96,6 +97,7 @@ int main(int argc, char** argv) {
   const QStringList position = Option(arguments, QStringLiteral("--position")).split(',');
   const double timeout = Option(arguments, QStringLiteral("--timeout")).toDouble();
   const QString screenPath = Option(arguments, QStringLiteral("--screen"));
+  const QString windowPath = Option(arguments, QStringLiteral("--window"));
   if (scale < kMinScale || scale > kMaxScale || position.size() != 3 || screenPath.isEmpty()) {
     std::fputs(
         "usage: scaled_screen_check --scale S --position ANGLE,ENERGY,ZOOM "
@@ -151,6 +153,11 @@ int main(int argc, char** argv) {
   }
   std::printf("window at (%d, %d), views shown as drawn at scale %g\n", origin.x(), origin.y(),
               scale);
+  // The layout's extent: the panels reach (1009, 705), with the same margin on every side.
+  if (!windowPath.isEmpty()) {
+    screen.copy(QRect(origin, QSize(DeviceLength(1017, scale), DeviceLength(713, scale))))
+        .save(windowPath);
+  }
 
   // What the screen shows: the red strokes' steep columns must not repeat their neighbours.
   int status = 0;
