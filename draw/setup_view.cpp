@@ -119,9 +119,9 @@ void DrawSetupViewSmooth(TBitmap& setup, const TBitmap& background, int anglePos
   canvas.TextOutAt(armEndX - LabelLeftOfArmEnd, armEndY - LabelAboveArmEnd, SpectrometerLabel.Text);
 
   const Extended magnitude = g.a >= 0 ? a : -a;
-  canvas.StrokeArc(centre, centre, ArcRadius, 1, static_cast<double>(magnitude),
-                   static_cast<double>(Cos(magnitude)), static_cast<double>(Sin(magnitude)), g.f,
-                   clGray);
+  canvas.StrokeArc(centre, centre, static_cast<double>(ArcRadius), 1,
+                   static_cast<double>(magnitude), static_cast<double>(Cos(magnitude)),
+                   static_cast<double>(Sin(magnitude)), g.f, clGray);
 }
 
 }  // namespace

@@ -69,9 +69,14 @@ void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
   const double half = canvas.DeviceWidth(1) * 0.5;
   // The curve starts at sample 1, the centre of layout column 1.
   const int firstColumn = static_cast<int>(std::ceil(1.5 * scale - 0.5));
+  // A stroke of width w across a slope m is w * sqrt(1 + m^2) high. At an edge the
+  // gentler of its two columns' slopes counts, so that a peak's tip, where a steep side
+  // meets a flat top, is not drawn taller than the curve.
   const auto halfHeight = [&](int b) {
-    const double slope =
-        (rows[static_cast<std::size_t>(b + 2)] - rows[static_cast<std::size_t>(b)]) * 0.5;
+    const double before = rows[static_cast<std::size_t>(b + 1)] - rows[static_cast<std::size_t>(b)];
+    const double after =
+        rows[static_cast<std::size_t>(b + 2)] - rows[static_cast<std::size_t>(b + 1)];
+    const double slope = std::min(std::fabs(before), std::fabs(after));
     return half * std::sqrt(1 + slope * slope);
   };
   double h0 = halfHeight(firstColumn);
@@ -117,11 +122,20 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   }
   static EdgeRows rows;
   const int columns = CurveColumns(canvas);
+  // Between the samples a line's top can rise up to a hundredth above the highest sample;
+  // the curve is scaled to its own highest point, so that, as at scale 1, the top of the
+  // highest line touches the peak row.
+  double highest = peak;
   for (int b = -1; b <= columns + 1; ++b) {
     const double wavelength = LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
-    rows[static_cast<std::size_t>(b + 1)] = DeviceRow(
-        SpectrumIntensity(wavelength, primaryWavelength, scatteredWavelength, photonEnergy), peak,
-        scale);
+    const double intensity =
+        SpectrumIntensity(wavelength, primaryWavelength, scatteredWavelength, photonEnergy);
+    rows[static_cast<std::size_t>(b + 1)] = intensity;
+    highest = std::max(highest, intensity);
+  }
+  for (int b = -1; b <= columns + 1; ++b) {
+    double& row = rows[static_cast<std::size_t>(b + 1)];
+    row = DeviceRow(row, highest, scale);
   }
   DrawCurveBands(canvas, rows, columns);
 }

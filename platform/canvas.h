@@ -112,6 +112,12 @@ class TCanvas {
   // TextOut at an unrounded layout place: the box's top-left corner on the device pixel
   // nearest to the place times the scale.
   void TextOutAt(double x, double y, std::string_view text);
+  // Two strokes of the width from the tip to each end, joined at the tip with a mitre: an
+  // open arrowhead or chevron.
+  void StrokeChevron(DevicePoint tip, DevicePoint end1, DevicePoint end2, double width,
+                     TColor color);
+  // The rectangle [left, right) x [top, bottom), filled.
+  void FillRect(double left, double top, double right, double bottom, TColor color);
   // A closed polygon, filled.
   void FillPolygon(std::span<const DevicePoint> layoutPoints, TColor color);
   // Device width of a stroke of a layout width: never thinner than one device pixel, so

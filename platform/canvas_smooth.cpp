@@ -134,3 +134,48 @@ void TCanvas::FillPolygon(std::span<const DevicePoint> layoutPoints, TColor colo
   }
   raster_.Fill(bitmap_, color);
 }
+
+void TCanvas::FillRect(double left, double top, double right, double bottom, TColor color) {
+  const DevicePoint corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  FillPolygon(corners, color);
+}
+
+namespace {
+
+struct Vector {
+  double x, y;
+};
+
+// Where the line through p along d meets the line through q along e (not parallel).
+DevicePoint Meet(DevicePoint p, Vector d, DevicePoint q, Vector e) {
+  const double cross = d.x * e.y - d.y * e.x;
+  const double t = ((q.x - p.x) * e.y - (q.y - p.y) * e.x) / cross;
+  return {p.x + t * d.x, p.y + t * d.y};
+}
+
+}  // namespace
+
+void TCanvas::StrokeChevron(DevicePoint tip, DevicePoint end1, DevicePoint end2, double width,
+                            TColor color) {
+  const double layoutHalf = DeviceWidth(width) * 0.5 / bitmap_.Scale();
+  const Vector d1{end1.x - tip.x, end1.y - tip.y};
+  const Vector d2{end2.x - tip.x, end2.y - tip.y};
+  const double length1 = std::sqrt(d1.x * d1.x + d1.y * d1.y);
+  const double length2 = std::sqrt(d2.x * d2.x + d2.y * d2.y);
+  const double cross = d1.x * d2.y - d1.y * d2.x;
+  if (!(length1 > 0) || !(length2 > 0) || cross == 0) return;
+  // Normals of each arm pointing away from the other arm: the outer sides.
+  const double side = cross > 0 ? 1.0 : -1.0;
+  const Vector n1{side * d1.y / length1 * layoutHalf, -side * d1.x / length1 * layoutHalf};
+  const Vector n2{-side * d2.y / length2 * layoutHalf, side * d2.x / length2 * layoutHalf};
+  const DevicePoint outer1{tip.x + n1.x, tip.y + n1.y};
+  const DevicePoint outer2{tip.x + n2.x, tip.y + n2.y};
+  const DevicePoint inner1{tip.x - n1.x, tip.y - n1.y};
+  const DevicePoint inner2{tip.x - n2.x, tip.y - n2.y};
+  const DevicePoint mitre = Meet(outer1, d1, outer2, d2);
+  const DevicePoint notch = Meet(inner1, d1, inner2, d2);
+  const DevicePoint outline[6] = {
+      {end1.x + n1.x, end1.y + n1.y}, mitre, {end2.x + n2.x, end2.y + n2.y},
+      {end2.x - n2.x, end2.y - n2.y}, notch, {end1.x - n1.x, end1.y - n1.y}};
+  FillPolygon(outline, color);
+}

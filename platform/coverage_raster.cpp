@@ -14,8 +14,9 @@ int FloorInt(double v) {
 
 }  // namespace
 
-int BlendChannel(int old, int line, double c) {
-  return static_cast<int>(std::nearbyint(old * (1.0 - c) + line * c));
+void CoverageRaster::Touch(int first, int last) {
+  touchedFirst_ = std::min(touchedFirst_, first);
+  touchedLast_ = std::max(touchedLast_, last);
 }
 
 void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges) {
@@ -34,17 +35,8 @@ void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
   const bool down = from.y < to.y;
   const Edge edge =
       down ? Edge{from.x, from.y, to.x, to.y, 1.0} : Edge{to.x, to.y, from.x, from.y, -1.0};
-  if (edges_.empty()) {
-    top_ = edge.y0;
-    bottom_ = edge.y1;
-    left_ = std::min(edge.x0, edge.x1);
-    right_ = std::max(edge.x0, edge.x1);
-  } else {
-    top_ = std::min(top_, edge.y0);
-    bottom_ = std::max(bottom_, edge.y1);
-    left_ = std::min({left_, edge.x0, edge.x1});
-    right_ = std::max({right_, edge.x0, edge.x1});
-  }
+  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
+  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
   edges_.push_back(edge);
 }
 
@@ -65,11 +57,13 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
   const double xr = std::max(xa, xb);
   if (xr <= 0) {
     cells_[0] += dy;
+    Touch(0, 0);
     return;
   }
   if (xl >= width) return;
   const int firstColumn = FloorInt(xl);
   if (firstColumn >= 0 && firstColumn == FloorInt(xr)) {
+    Touch(firstColumn, firstColumn + 1);
     const double middle = (xl + xr) * 0.5;
     const double right = firstColumn + 1 - middle;
     cells_[static_cast<std::size_t>(firstColumn)] += dy * right;
@@ -83,6 +77,7 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
   }
   const double end = std::min(xr, static_cast<double>(width));
   int column = FloorInt(xl);
+  Touch(xl == 0 ? 0 : column, FloorInt(end) + 1);
   double from = xl;
   while (from < end) {
     const double to = std::min(static_cast<double>(column + 1), end);
@@ -96,9 +91,8 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
 }
 
 void CoverageRaster::AccumulateRow(int y, int width, int& first, int& end) {
-  first = std::clamp(FloorInt(left_), 0, width);
-  end = std::clamp(FloorInt(right_) + 1, 0, width);
-  std::fill(cells_.begin() + first, cells_.begin() + end + 2, 0.0);
+  touchedFirst_ = width + 2;
+  touchedLast_ = -1;
   const double bandTop = y;
   const double bandBottom = y + 1.0;
   for (const Edge& edge : edges_) {
@@ -109,6 +103,16 @@ void CoverageRaster::AccumulateRow(int y, int width, int& first, int& end) {
     const double xa = ya == edge.y0 ? edge.x0 : edge.x0 + (ya - edge.y0) * perRow;
     const double xb = yb == edge.y1 ? edge.x1 : edge.x0 + (yb - edge.y0) * perRow;
     AddPiece(xa, ya, xb, yb, edge.direction, width);
+  }
+  // The row's pixels run from its leftmost piece to its rightmost one; cells right of
+  // that sum to nothing for a closed path.
+  first = std::min(touchedFirst_, width);
+  end = std::min(touchedLast_ + 1, width);
+}
+
+void CoverageRaster::ClearTouched() {
+  if (touchedFirst_ <= touchedLast_) {
+    std::fill(cells_.begin() + touchedFirst_, cells_.begin() + touchedLast_ + 1, 0.0);
   }
 }
 
@@ -124,6 +128,7 @@ void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& covera
     sum += cells_[static_cast<std::size_t>(x)];
     coverage[static_cast<std::size_t>(x)] = std::min(std::fabs(sum), 1.0);
   }
+  ClearTouched();
 }
 
 void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
@@ -135,6 +140,7 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
   const int red = RedOf(ResolveColor(color));
   const int green = GreenOf(ResolveColor(color));
   const int blue = BlueOf(ResolveColor(color));
+  const std::uint32_t word = PixelFromColor(color);
   const int firstRow = std::max(FloorInt(top_), 0);
   const int endRow = std::min(static_cast<int>(std::ceil(bottom_)), bitmap.Height());
   for (int y = firstRow; y < endRow; ++y) {
@@ -153,16 +159,22 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
         coveredEnd = x + 1;
       }
     }
-    if (covered >= coveredEnd) continue;
-    std::uint32_t* row = bitmap.WriteRow(y, covered, coveredEnd);
-    for (int x = covered; x < coveredEnd; ++x) {
-      const double c = cells_[static_cast<std::size_t>(x)];
-      if (c <= kNoCoverage) continue;
-      const TColor old = ColorFromPixel(row[x]);
-      row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), red, c),
-                                       BlendChannel(GreenOf(old), green, c),
-                                       BlendChannel(BlueOf(old), blue, c)));
+    if (covered < coveredEnd) {
+      std::uint32_t* row = bitmap.WriteRow(y, covered, coveredEnd);
+      for (int x = covered; x < coveredEnd; ++x) {
+        const double c = cells_[static_cast<std::size_t>(x)];
+        if (c <= kNoCoverage) continue;
+        if (c >= 1.0) {
+          row[x] = word;
+          continue;
+        }
+        const TColor old = ColorFromPixel(row[x]);
+        row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), red, c),
+                                         BlendChannel(GreenOf(old), green, c),
+                                         BlendChannel(BlueOf(old), blue, c)));
+      }
     }
+    ClearTouched();
   }
   edges_.clear();
 }
@@ -206,6 +218,10 @@ void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bot
         std::clamp(ShareAbove(bottom0, bottom1, y) - ShareAbove(top0, top1, y), 0.0, 1.0);
     if (c <= kNoCoverage) continue;
     std::uint32_t* row = bitmap.WriteRow(y, x, x + 1);
+    if (c >= 1.0) {
+      row[x] = PixelFromColor(line);
+      continue;
+    }
     const TColor old = ColorFromPixel(row[x]);
     row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), RedOf(line), c),
                                      BlendChannel(GreenOf(old), GreenOf(line), c),

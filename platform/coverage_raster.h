@@ -46,15 +46,25 @@ class CoverageRaster {
   // returns the columns [first, end) that can have coverage.
   void AccumulateRow(int y, int width, int& first, int& end);
   void AddPiece(double xa, double ya, double xb, double yb, double direction, int width);
+  // Widens the range of cells written in this row to [first, last].
+  void Touch(int first, int last);
+  // Sets the cells written in this row back to zero, as every row starts.
+  void ClearTouched();
 
   std::vector<Edge> edges_;
   // Signed area per cell, prefix-summed into coverage; two more cells than the bitmap's width.
   std::vector<double> cells_;
-  double top_ = 0, bottom_ = 0, left_ = 0, right_ = 0;
+  double top_ = 0, bottom_ = 0;
+  int touchedFirst_ = 0, touchedLast_ = -1;
 };
 
-// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even.
-int BlendChannel(int old, int line, double c);
+// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
+// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
+// rounding mode, as every edition computes it, without a library call.
+inline int BlendChannel(int old, int line, double c) {
+  const double exact = old * (1.0 - c) + line * c;
+  return static_cast<int>((exact + 0x1p52) - 0x1p52);
+}
 
 // Column x of the bitmap covered between a top and a bottom edge that run straight across
 // it, from (x, top0) to (x + 1, top1) and from (x, bottom0) to (x + 1, bottom1), bottom below
