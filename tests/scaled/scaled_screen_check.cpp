@@ -5,7 +5,8 @@
 //
 // scaled_screen_check --scale S --position ANGLE,ENERGY,ZOOM --timeout SECONDS --screen OUT.png
 //                     [--window OUT.png]
-// --window saves the window's layout area (the README's screenshot). Exit code 0 when the views were found as drawn, 1 otherwise (the last screen is saved).
+// --window saves the window's layout area (the README's screenshot). Exit code 0 when the views
+// were found as drawn, 1 otherwise (the last screen is saved).
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
