@@ -5,26 +5,46 @@
 #include <QString>
 
 #include "app/unit1.h"
+#include "app/view_scale.h"
 #include "draw/spectrum_view.h"
 #include "platform/canvas.h"
+#include "platform/scale.h"
 
 namespace {
 
-std::unique_ptr<TBitmap> MakeViewBitmap(const QWidget& paintBox, const TImage& image) {
+// The paint box's size at the scale, white, with the background picture (drawn at the same
+// scale) copied in at (0, 0).
+std::unique_ptr<TBitmap> MakeViewBitmap(const QWidget& paintBox, TImage& image, double scale) {
+  image.SetScale(scale);
   auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetWidth(paintBox.width());
-  bitmap->SetHeight(paintBox.height());
+  bitmap->SetScale(scale);
+  bitmap->SetWidth(DeviceLength(paintBox.width(), scale));
+  bitmap->SetHeight(DeviceLength(paintBox.height(), scale));
   bitmap->Canvas().Draw(0, 0, image.Picture());
   return bitmap;
 }
 
 }  // namespace
 
+void TForm1::MakeViewBitmaps(double scale) {
+  DiagramBitmap = MakeViewBitmap(*PaintBox1, *Image3, scale);
+  SpectrumBitmap = MakeViewBitmap(*PaintBox3, *Image2, scale);
+  SetupBitmap = MakeViewBitmap(*PaintBox2, *Image1, scale);
+}
+
 void TForm1::FormCreate(QObject* /*Sender*/) {
   // Qt paints every window double-buffered already; nothing to switch on.
-  DiagramBitmap = MakeViewBitmap(*PaintBox1, *Image3);
-  SpectrumBitmap = MakeViewBitmap(*PaintBox3, *Image2);
-  SetupBitmap = MakeViewBitmap(*PaintBox2, *Image1);
+  MakeViewBitmaps(ViewScaleOf(*this));
+}
+
+void TForm1::ApplyViewScale() {
+  const double scale = ViewScaleOf(*this);
+  if (DiagramBitmap == nullptr || DiagramBitmap->Scale() == scale) return;
+  MakeViewBitmaps(scale);
+  // Before the first activation the views show their bare backgrounds, as at start-up.
+  if (activated_) RedrawViews();
+  for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->update();
+  for (TImage* image : {Image1, Image2, Image3}) image->update();
 }
 
 void TForm1::FormActivate(QObject* /*Sender*/) {

@@ -10,11 +10,21 @@ TImage::TImage(QWidget* parent, const QString& picturePath)
   setAttribute(Qt::WA_NoMousePropagation);
 }
 
+TImage::TImage(QWidget* parent, PictureId picture)
+    : QWidget(parent), id_(picture), picture_(LoadPicture(picture)) {
+  setAttribute(Qt::WA_NoMousePropagation);
+}
+
+void TImage::SetScale(double scale) {
+  if (id_ && picture_.Scale() != scale) picture_ = LoadPictureAt(*id_, scale);
+}
+
 void TImage::paintEvent(QPaintEvent* /*event*/) {
   if (picture_.Width() == 0 || picture_.Height() == 0) return;
   const TBitmap& picture = picture_;
-  const QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture_.Width(),
-                     picture_.Height(), picture_.Width() * 4, QImage::Format_RGB32);
+  QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
+               picture.Width() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(picture.Scale());
   QPainter painter(this);
   painter.drawImage(0, 0, image);
 }

@@ -3,7 +3,9 @@
 
 #include <QString>
 #include <QWidget>
+#include <optional>
 
+#include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 
 class TImage : public QWidget {
@@ -12,12 +14,18 @@ class TImage : public QWidget {
  public:
   // A picture that cannot be loaded leaves the control empty.
   TImage(QWidget* parent, const QString& picturePath);
+  // A view's background, which the core draws at any scale; it starts at scale 1.
+  TImage(QWidget* parent, PictureId picture);
 
   const TBitmap& Picture() const { return picture_; }
+  // A view's background is drawn anew at the scale; a stored picture stays as it is and is
+  // shown at its logical size.
+  void SetScale(double scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  std::optional<PictureId> id_;
   TBitmap picture_;
 };

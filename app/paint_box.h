@@ -1,5 +1,6 @@
 // A paint box: a widget whose paint event only shows what its paint handler draws, here
-// always one offscreen bitmap copied 1:1.
+// always one offscreen bitmap copied 1:1, device pixel for device pixel: the bitmap is drawn
+// at the screen's scale and is Scale() times the box's logical size.
 #pragma once
 
 #include <QRegion>
@@ -15,9 +16,9 @@ class TPaintBox : public QWidget {
  public:
   explicit TPaintBox(QWidget* parent);
 
-  // Copies picture 1:1 with its top-left corner at (x, y). Only valid inside the paint
-  // handler, which runs from the widget's paint event; only the area that needs painting
-  // is copied.
+  // Copies picture 1:1 with its top-left corner at the logical point (x, y). Only valid inside the
+  // paint handler, which runs from the widget's paint event; only the area that needs painting is
+  // copied.
   void Draw(int x, int y, const TBitmap& picture);
 
   // Repaints at once the part of the box where bitmap, which the box shows at (0, 0), has
@@ -28,7 +29,11 @@ class TPaintBox : public QWidget {
 
  signals:
   void Paint();
+  // x, y: the layout pixel under the pointer.
   void MouseMoved(Qt::KeyboardModifiers shift, int x, int y);
+  // A bitmap was shown whose scale is not the screen's (the window moved to another screen,
+  // or the screen's scale changed).
+  void ScaleMismatch();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -39,6 +44,7 @@ class TPaintBox : public QWidget {
   QRegion paintRegion_;
 };
 
-// The changed area of a bitmap as a region of bands a few rows high: few rectangles for the
-// screen copy, and little more than the changed pixels.
-QRegion ChangedRegion(const RowSpans& changed);
+// The changed area of a bitmap of the given scale (device pixels) as a logical region of
+// bands a few rows high that covers it: few rectangles for the screen copy, and little more
+// than the changed pixels.
+QRegion ChangedRegion(const RowSpans& changed, double scale);

@@ -75,3 +75,13 @@ void DrawSetup() {
   form.PaintBox2->RepaintChanged(*SetupBitmap);
   AnnounceSetupDrawn(form);
 }
+
+void RedrawViews() {
+  TForm1& form = *Form1;
+  ScatterCallValues values;
+  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
+                    ReadOutDecimalSeparator(), CurrentScatterState, values, CurrentReadOutTexts);
+  DrawRecalculatedViews(CurrentScatterState, values, form.ScrollBar3->Position(), *DiagramBitmap,
+                        form.Image3->Picture(), *SpectrumBitmap, form.Image2->Picture());
+  DrawSetupView(*SetupBitmap, form.Image1->Picture(), form.ScrollBar1->Position());
+}

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/accessibility.h"
 #include "app/context_menu.h"
@@ -153,7 +155,7 @@ void TForm1::CreateControls() {
   SetTextColor(Panel4, clWhite);
   Panel5 = MakePanel(window, "Panel5", 8, 8, 1001, 697, 1);
 
-  Image3 = Place(new TImage(Panel1, DiagramPicturePath), "Image3", 8, 8, 480, 340);
+  Image3 = Place(new TImage(Panel1, PictureId::Diagram), "Image3", 8, 8, 480, 340);
   PaintBox1 = Place(new TPaintBox(Panel1), "PaintBox1", 8, 8, 480, 340);
   Label4 =
       MakeLabel(Panel1, "Label4", 248, 407, QStringLiteral("Impuls Elektron (gestreut)"), false);
@@ -168,11 +170,11 @@ void TForm1::CreateControls() {
   Edit4 = MakeEdit(Panel1, "Edit4", 408, 404, 73, 19, small, clWindowText, true);
 
   Label2 = MakeLabel(Panel2, "Label2", 440, 17, QStringLiteral("Winkel"), true);
-  Image1 = Place(new TImage(Panel2, SetupPicturePath), "Image1", 8, 8, 418, 418);
+  Image1 = Place(new TImage(Panel2, PictureId::Setup), "Image1", 8, 8, 418, 418);
   PaintBox2 = Place(new TPaintBox(Panel2), "PaintBox2", 8, 8, 420, 419);
   Edit7 = MakeEdit(Panel2, "Edit7", 440, 395, 43, 22, largeBold, clBlack, true);
 
-  Image2 = Place(new TImage(Panel3, SpectrumPicturePath), "Image2", 9, 8, 735, 241);
+  Image2 = Place(new TImage(Panel3, PictureId::Spectrum), "Image2", 9, 8, 735, 241);
   PaintBox3 = Place(new TPaintBox(Panel3), "PaintBox3", 9, 8, 735, 241);
   PaintBox3->setCursor(Qt::CrossCursor);
   Edit12 = MakeEdit(Panel3, "Edit12", 684, 194, 45, 19, smallBold, clWindowText, false);
@@ -224,6 +226,10 @@ void TForm1::ConnectHandlers() {
           [this](Qt::KeyboardModifiers shift, int x, int y) {
             PaintBox3MouseMove(PaintBox3, shift, x, y);
           });
+  // Queued: the views are drawn anew after the paint that found the scale out of date.
+  for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) {
+    connect(box, &TPaintBox::ScaleMismatch, this, &TForm1::ApplyViewScale, Qt::QueuedConnection);
+  }
   connect(Panel3, &TPanel::MouseMoved, this, [this](Qt::KeyboardModifiers shift, int x, int y) {
     Panel3MouseMove(Panel3, shift, x, y);
   });
@@ -245,6 +251,31 @@ void TForm1::changeEvent(QEvent* event) {
     activated_ = true;
     FormActivate(this);
   }
+}
+
+// A change of screen or of the screen's scale: the views are drawn anew at the new scale,
+// once the window has taken it on.
+bool TForm1::event(QEvent* event) {
+  if (event->type() == QEvent::WinIdChange && windowHandle() != nullptr) {
+    QWindow* window = windowHandle();
+    disconnect(screenConnection_);
+    screenConnection_ = connect(window, &QWindow::screenChanged, this, [this](QScreen* screen) {
+      WatchScreen(screen);
+      QMetaObject::invokeMethod(this, &TForm1::ApplyViewScale, Qt::QueuedConnection);
+    });
+    WatchScreen(window->screen());
+  } else if (event->type() == QEvent::ScreenChangeInternal) {
+    QMetaObject::invokeMethod(this, &TForm1::ApplyViewScale, Qt::QueuedConnection);
+  }
+  return QWidget::event(event);
+}
+
+void TForm1::WatchScreen(QScreen* screen) {
+  disconnect(dpiConnection_);
+  if (screen == nullptr) return;
+  dpiConnection_ = connect(screen, &QScreen::logicalDotsPerInchChanged, this, [this] {
+    QMetaObject::invokeMethod(this, &TForm1::ApplyViewScale, Qt::QueuedConnection);
+  });
 }
 
 // The window's background: the surface between the panels and, on a window larger than

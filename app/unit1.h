@@ -18,6 +18,7 @@
 
 class QLabel;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 
 class TForm1 : public QWidget {
@@ -83,10 +84,16 @@ class TForm1 : public QWidget {
   void Panel3MouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
   void FormMouseMove(QObject* Sender, Qt::KeyboardModifiers Shift, int X, int Y);
 
+  // Draws the views anew when the screen's scale is no longer theirs: new bitmaps and
+  // backgrounds at the scale, the views from the sliders' positions, shown with the next
+  // paint. Nothing else changes (read-outs, what screen readers hear, the run counts).
+  void ApplyViewScale();
+
   // The scrolled surface that holds the five panels and the angle slider.
   QWidget* Surface() const { return surface_; }
 
  protected:
+  bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -94,11 +101,15 @@ class TForm1 : public QWidget {
   void CreateControls();
   void SetTabOrder();
   void ConnectHandlers();
+  void MakeViewBitmaps(double scale);
+  void WatchScreen(QScreen* screen);
 
   StartPositions start_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* surface_ = nullptr;
   bool activated_ = false;
+  QMetaObject::Connection screenConnection_;
+  QMetaObject::Connection dpiConnection_;
 };
 
 extern TForm1* Form1;
@@ -118,6 +129,9 @@ void Recalculate();
 // Redraws the setup view from the angle slider and copies its changed area to the screen
 // the same way.
 void DrawSetup();
+// The three views drawn from the sliders' positions as Recalculate and DrawSetup draw
+// them, onto the present bitmaps, without touching the read-outs or the screen.
+void RedrawViews();
 
 // How often each routine has run in this process, for the tests of the event flow.
 std::uint64_t RecalculateRunCount();

@@ -14,22 +14,36 @@
 #include "model/constants.h"
 #include "model/kinematics.h"
 #include "model/spectrum.h"
+#include "pictures/load_picture.h"
 #include "pictures/pictures.h"
+#include "platform/scale.h"
 
 namespace {
 
+// The three view bitmaps at a scale (device pixels per layout pixel), as the front ends
+// make them, with their pictures drawn at that scale.
 struct Views {
-  TBitmap diagramPicture = LoadPictureBitmap(DiagramPicturePath);
-  TBitmap spectrumPicture = LoadPictureBitmap(SpectrumPicturePath);
-  TBitmap setupPicture = LoadPictureBitmap(SetupPicturePath);
-  TBitmap diagram = Sized(480, 340, diagramPicture);
-  TBitmap spectrum = Sized(735, 241, spectrumPicture);
-  TBitmap setup = Sized(420, 419, setupPicture);
+  Views() : Views(1) {}
+  explicit Views(double scale)
+      : diagramPicture(LoadPictureAt(PictureId::Diagram, scale)),
+        spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale)),
+        setupPicture(LoadPictureAt(PictureId::Setup, scale)),
+        diagram(Sized(480, 340, diagramPicture)),
+        spectrum(Sized(735, 241, spectrumPicture)),
+        setup(Sized(420, 419, setupPicture)) {}
+
+  TBitmap diagramPicture;
+  TBitmap spectrumPicture;
+  TBitmap setupPicture;
+  TBitmap diagram;
+  TBitmap spectrum;
+  TBitmap setup;
 
   static TBitmap Sized(int width, int height, const TBitmap& picture) {
     TBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
+    bitmap.SetScale(picture.Scale());
+    bitmap.SetWidth(DeviceLength(width, picture.Scale()));
+    bitmap.SetHeight(DeviceLength(height, picture.Scale()));
     bitmap.Canvas().Draw(0, 0, picture);
     return bitmap;
   }
@@ -40,8 +54,8 @@ int AngleAt(std::int64_t step) {
   return AnglePositionMin + static_cast<int>(step % (AnglePositionMax - AnglePositionMin + 1));
 }
 
-void BM_CopyBackgroundsFloor(benchmark::State& state) {
-  Views views;
+void CopyBackgroundsFloorAt(benchmark::State& state, double scale) {
+  Views views(scale);
   for (auto _ : state) {
     views.diagram.Canvas().Draw(0, 0, views.diagramPicture);
     views.spectrum.Canvas().Draw(0, 0, views.spectrumPicture);
@@ -52,7 +66,11 @@ void BM_CopyBackgroundsFloor(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
+void BM_CopyBackgroundsFloor(benchmark::State& state) {
+  CopyBackgroundsFloorAt(state, 1);
+}
 BENCHMARK(BM_CopyBackgroundsFloor);
+BENCHMARK_CAPTURE(CopyBackgroundsFloorAt, scale_2, 2.0);
 
 // One full slider step of the model and the three views, as Recalculate and DrawSetup run
 // it below the window.
@@ -76,10 +94,10 @@ BENCHMARK(BM_SliderStep);
 
 // The step and the floor side by side in one run, alternating, so that both see the same
 // machine: the counters give each one's median and the step's multiple of the floor.
-void BM_SliderStepAgainstFloor(benchmark::State& state) {
+void SliderStepAgainstFloorAt(benchmark::State& state, double scale) {
   using Clock = std::chrono::steady_clock;
-  Views views;
-  Views floorViews;
+  Views views(scale);
+  Views floorViews(scale);
   ScatterState model;
   ReadOutTexts texts;
   std::vector<double> steps;
@@ -107,7 +125,12 @@ void BM_SliderStepAgainstFloor(benchmark::State& state) {
   state.counters["floor_us"] = floorMedian;
   state.counters["step_per_floor"] = stepMedian / floorMedian;
 }
+void BM_SliderStepAgainstFloor(benchmark::State& state) {
+  SliderStepAgainstFloorAt(state, 1);
+}
 BENCHMARK(BM_SliderStepAgainstFloor)->Unit(benchmark::kMicrosecond);
+// At scale 2, as on a 200 % screen: four times the pixels to copy, and smooth shapes.
+BENCHMARK_CAPTURE(SliderStepAgainstFloorAt, scale_2, 2.0)->Unit(benchmark::kMicrosecond);
 
 // The parts of one step, to see where its time goes.
 void BM_StepKinematics(benchmark::State& state) {

@@ -2,8 +2,10 @@
 // file to the first computed frame, and one slider step (model, views and canvases
 // updated, through the slider's own key handler), as medians.
 //
-// Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [build-web/gammastreu.html]
-// (scripts/test installs puppeteer-core there; scripts/build-web builds the page.)
+// Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
+//        [build-web/gammastreu.html]
+// (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
+// (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -11,7 +13,14 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
-const page = path.resolve(process.argv[2] || 'build-web/gammastreu.html');
+const args = process.argv.slice(2);
+const ratioAt = args.indexOf('--device-pixel-ratio');
+const ratio = ratioAt >= 0 ? Number(args.splice(ratioAt, 2)[1]) : 1;
+if (!(ratio >= 0.5 && ratio <= 4)) {
+  console.error('--device-pixel-ratio takes a number from 0.5 to 4');
+  process.exit(2);
+}
+const page = path.resolve(args[0] || 'build-web/gammastreu.html');
 const LOADS = 15;
 const STEPS = 400;
 
@@ -27,8 +36,8 @@ async function main() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1'],
-    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: 1 },
+           '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${ratio}`],
+    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: ratio },
   });
   try {
     const tab = await browser.newPage();
@@ -66,7 +75,7 @@ async function main() {
     }, STEPS);
 
     const size = fs.statSync(page).size;
-    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB)`);
+    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}`);
     console.log(`first frame after opening: median ${median(firstFrames).toFixed(1)} ms over ${LOADS} loads`);
     for (const [slider, times] of Object.entries(steps)) {
       console.log(`${slider} slider step: median ${median(times).toFixed(2)} ms over ${STEPS} steps`);

@@ -78,8 +78,103 @@ void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColo
   canvas.FloodFill(X, AxisRow - Y, PenColor, TFillStyle::fsBorder);
 }
 
+namespace {
+
+// The geometry of ComputeDiagramGeometry before any rounding, for the smooth drawing.
+struct SmoothDiagramGeometry {
+  double A, Bx, By, Cx, Cy, a, H, Gx, Gy;
+};
+
+SmoothDiagramGeometry ComputeSmoothDiagramGeometry(const ScatterState& state, int zoom) {
+  const Extended z = zoom;
+  const Extended s = state.ElectronAngleSin;
+  const int M = state.MirrorSign;
+  const Extended q = state.EnergyPercent / state.RestEnergyPercent;
+  const Extended photonLength = z * state.PhotonMomentum;
+  const Extended electronLength = z * state.ElectronMomentum;
+  const Extended a = 20 * Power(q, BallRadiusExponent);
+  const Extended contactDistance = 20 + a;
+  return {static_cast<double>(z * state.SourceMomentum),
+          static_cast<double>(Cos(state.ScatterAngle) * photonLength),
+          static_cast<double>(Sin(state.ScatterAngle) * photonLength),
+          static_cast<double>(Cos(state.ElectronAngle) * electronLength),
+          static_cast<double>(s * electronLength),
+          static_cast<double>(a),
+          static_cast<double>(M * ((20 * q + 20) * s)),
+          static_cast<double>(DiscCentreX - Sqrt(1 - s * s) * contactDistance),
+          static_cast<double>(M * (s * contactDistance))};
+}
+
+// Where the centre of a pen's stroke lies across a line through pixel p at scale 1: a nib
+// of width w reaches w / 2 pixels before its pixel and w - 1 - w / 2 after it.
+double StrokeCentre(double p, int penWidth) {
+  const int before = penWidth / 2;
+  const int after = penWidth - 1 - before;
+  return p + 0.5 + (after - before) * 0.5;
+}
+
+void SmoothLine(TCanvas& canvas, double x0, double y0, double x1, double y1, int penWidth,
+                TColor color) {
+  canvas.StrokeSegment(StrokeCentre(x0, penWidth), StrokeCentre(y0, penWidth),
+                       StrokeCentre(x1, penWidth), StrokeCentre(y1, penWidth), penWidth, color);
+}
+
+// The ball of DrawBall as a smooth disc: filled, then its ring over the fill's edge. Its
+// box at scale 1 runs from X - R to X + R, so its centre is the corner (X, row).
+void SmoothBall(TCanvas& canvas, double X, double Y, double R, int penWidth, TColor penColor,
+                TColor fill) {
+  canvas.FillDisc(X, AxisRow - Y, R - penWidth * 0.5, fill);
+  canvas.StrokeCircle(X, AxisRow - Y, R, penWidth, penColor);
+}
+
+// The same diagram at a scale other than 1: the same parts in the same order from the
+// unrounded geometry, as smooth shapes.
+void DrawMomentumDiagramSmooth(TBitmap& diagram, const TBitmap& background,
+                               const ScatterState& state, int zoom) {
+  const SmoothDiagramGeometry g = ComputeSmoothDiagramGeometry(state, zoom);
+  const int M = state.MirrorSign;
+  const double sourceTipX = OriginX + g.A;
+  const double photonTipX = OriginX + g.Bx;
+  const double photonTipY = AxisRow - M * g.By;
+  const double electronTipX = OriginX + g.Cx;
+  const double electronTipY = AxisRow + M * g.Cy;
+
+  TCanvas& canvas = diagram.Canvas();
+  diagram.RestoreBackground(background);
+
+  // A 1-pixel line from column 1 to column 138 at scale 1 covers columns 1..137.
+  SmoothLine(canvas, 0.5, AxisRow, 137.5, AxisRow, 1, clSilver);
+  SmoothLine(canvas, 177.5, AxisRow, 479.5, AxisRow, 1, clSilver);
+
+  SmoothLine(canvas, OriginX, AxisRow, sourceTipX, AxisRow, 2, clBlue);
+  SmoothLine(canvas, OriginX, AxisRow, photonTipX, photonTipY, 2, clRed);
+  SmoothLine(canvas, OriginX, AxisRow, electronTipX, electronTipY, 2, clBlack);
+
+  SmoothLine(canvas, sourceTipX, AxisRow, electronTipX, electronTipY, 1, clGray);
+  SmoothLine(canvas, sourceTipX, AxisRow, photonTipX, photonTipY, 1, clGray);
+
+  SmoothBall(canvas, IncomingBallX, g.H, g.a, 2, clBlue, clSilver);
+  SmoothBall(canvas, g.Gx, g.Gy, g.a, 1, clGray, clWhite);
+
+  // The arrow: its shaft and two barbs meet at the tip.
+  const double arrowRow = AxisRow - g.H;
+  SmoothLine(canvas, IncomingBallX, arrowRow, ArrowEndX, arrowRow, 1, clBlue);
+  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow + 6, 1, clBlue);
+  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6, 1, clBlue);
+
+  canvas.Brush.Color = PhotonLabel.BrushColor;
+  canvas.Font = PhotonLabel.Font;
+  canvas.TextOutAt(LabelX, AxisRow - LabelAboveBall - g.H, PhotonLabel.Text);
+}
+
+}  // namespace
+
 void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const ScatterState& state,
                          int zoom) {
+  if (diagram.Scale() != 1) {
+    DrawMomentumDiagramSmooth(diagram, background, state, zoom);
+    return;
+  }
   const DiagramGeometry g = ComputeDiagramGeometry(state, zoom);
   const int M = state.MirrorSign;
   const int sourceTipX = OriginX + g.A;

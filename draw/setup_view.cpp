@@ -94,7 +94,43 @@ std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry) {
   return points;
 }
 
+namespace {
+
+// The same view at a scale other than 1: the same parts in the same order, placed from the
+// unrounded arm angle, as smooth shapes. Pixel (i, j) of the view at scale 1 has its centre
+// at (i + 0.5, j + 0.5) in the canvas's continuous layout coordinates.
+void DrawSetupViewSmooth(TBitmap& setup, const TBitmap& background, int anglePosition) {
+  const SetupGeometry g = ComputeSetupGeometry(anglePosition);
+  TCanvas& canvas = setup.Canvas();
+  setup.RestoreBackground(background);
+
+  const Extended a = g.a;
+  const double armEndX = static_cast<double>(Pivot + Cos(a) * ArmLength);
+  const double armEndY = static_cast<double>(Pivot - Sin(a) * ArmLength);
+  const double centre = Pivot + 0.5;
+
+  // The spectrometer: a white disc in a 2-pixel black ring about the arm's end.
+  canvas.FillDisc(armEndX + 0.5, armEndY + 0.5, SpectrometerHalfBox - 1, clWhite);
+  canvas.StrokeCircle(armEndX + 0.5, armEndY + 0.5, SpectrometerHalfBox, 2, clBlack);
+  canvas.StrokeSegment(centre, centre, armEndX + 0.5, armEndY + 0.5, 1, clGray);
+
+  canvas.Brush.Color = SpectrometerLabel.BrushColor;
+  canvas.Font = SpectrometerLabel.Font;
+  canvas.TextOutAt(armEndX - LabelLeftOfArmEnd, armEndY - LabelAboveArmEnd, SpectrometerLabel.Text);
+
+  const Extended magnitude = g.a >= 0 ? a : -a;
+  canvas.StrokeArc(centre, centre, static_cast<double>(ArcRadius), 1,
+                   static_cast<double>(magnitude), static_cast<double>(Cos(magnitude)),
+                   static_cast<double>(Sin(magnitude)), g.f, clGray);
+}
+
+}  // namespace
+
 void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition) {
+  if (setup.Scale() != 1) {
+    DrawSetupViewSmooth(setup, background, anglePosition);
+    return;
+  }
   const SetupGeometry g = ComputeSetupGeometry(anglePosition);
   TCanvas& canvas = setup.Canvas();
 

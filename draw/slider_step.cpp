@@ -13,5 +13,6 @@ void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int z
   values.SpectrumPeak =
       SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
                      state.SpectrumSamples, state.SpectrumUnshiftedLine);
-  DrawSpectrumCurve(spectrum.Canvas(), state.SpectrumSamples, values.SpectrumPeak);
+  DrawSpectrumCurveAt(spectrum.Canvas(), state.SpectrumSamples, values.PrimaryWavelength,
+                      values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
 }

@@ -1,5 +1,6 @@
 #include "draw/spectrum_view.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cmath>
@@ -42,7 +43,108 @@ TPoint SpectrumPoint(const SpectrumSample& sample, double peak) {
   return {static_cast<int>(point.x), static_cast<int>(point.y)};
 }
 
+namespace {
+
+// The curve's device rows at the edges of the device columns, one more column on either
+// side for the slopes; the widest bitmap at the largest scale fits.
+constexpr int kMostColumns = 3000;
+using EdgeRows = std::array<double, kMostColumns + 4>;
+
+// Layout pixel index (sample number) of the device column edge b.
+double LayoutColumnOfEdge(int b, double scale) {
+  return b / scale - 0.5;
+}
+
+// Device row of a layout intensity height: the 1x row of the point's centre times the scale.
+double DeviceRow(double intensity, double peak, double scale) {
+  return (static_cast<double>(AxisRow) + 0.5 - static_cast<double>(PeakHeight) * intensity / peak) *
+         scale;
+}
+
+// Draws the stroke through the rows at the column edges, rows[b + 1] for edge b, as bands
+// one column wide whose height is the stroke's width across its slope.
+void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
+  TBitmap& bitmap = canvas.Bitmap();
+  const double scale = bitmap.Scale();
+  const double half = canvas.DeviceWidth(1) * 0.5;
+  // The curve starts at sample 1, the centre of layout column 1.
+  const int firstColumn = static_cast<int>(std::ceil(1.5 * scale - 0.5));
+  // A stroke of width w across a slope m is w * sqrt(1 + m^2) high. At an edge the
+  // gentler of its two columns' slopes counts, so that a peak's tip, where a steep side
+  // meets a flat top, is not drawn taller than the curve.
+  const auto halfHeight = [&](int b) {
+    const double before = rows[static_cast<std::size_t>(b + 1)] - rows[static_cast<std::size_t>(b)];
+    const double after =
+        rows[static_cast<std::size_t>(b + 2)] - rows[static_cast<std::size_t>(b + 1)];
+    const double slope = std::min(std::fabs(before), std::fabs(after));
+    return half * std::sqrt(1 + slope * slope);
+  };
+  double h0 = halfHeight(firstColumn);
+  for (int c = firstColumn; c < columns; ++c) {
+    const double h1 = halfHeight(c + 1);
+    const double y0 = rows[static_cast<std::size_t>(c + 1)];
+    const double y1 = rows[static_cast<std::size_t>(c + 2)];
+    FillColumnBand(bitmap, c, y0 - h0, y1 - h1, y0 + h0, y1 + h1, SpectrumCurveColor);
+    h0 = h1;
+  }
+}
+
+int CurveColumns(const TCanvas& canvas) {
+  return std::min(canvas.Bitmap().Width(), kMostColumns);
+}
+
+// The samples joined by straight lines, at the column edges.
+void DrawSampledCurveSmooth(TCanvas& canvas, const SpectrumSampleArray& samples, double peak) {
+  static EdgeRows rows;
+  const double scale = canvas.Scale();
+  const int columns = CurveColumns(canvas);
+  for (int b = -1; b <= columns + 1; ++b) {
+    const double at =
+        std::clamp(LayoutColumnOfEdge(b, scale), 1.0, static_cast<double>(SpectrumSampleCount));
+    const int n = std::min(static_cast<int>(at), SpectrumSampleCount - 1);
+    const double t = at - n;
+    const double intensity = samples[static_cast<std::size_t>(n - 1)].Intensity * (1 - t) +
+                             samples[static_cast<std::size_t>(n)].Intensity * t;
+    rows[static_cast<std::size_t>(b + 1)] = DeviceRow(intensity, peak, scale);
+  }
+  DrawCurveBands(canvas, rows, columns);
+}
+
+}  // namespace
+
+void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
+                         double primaryWavelength, double scatteredWavelength, double photonEnergy,
+                         double peak) {
+  const double scale = canvas.Scale();
+  if (scale == 1) {
+    DrawSpectrumCurve(canvas, samples, peak);
+    return;
+  }
+  static EdgeRows rows;
+  const int columns = CurveColumns(canvas);
+  // Between the samples a line's top can rise up to a hundredth above the highest sample;
+  // the curve is scaled to its own highest point, so that, as at scale 1, the top of the
+  // highest line touches the peak row.
+  double highest = peak;
+  for (int b = -1; b <= columns + 1; ++b) {
+    const double wavelength = LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
+    const double intensity =
+        SpectrumIntensity(wavelength, primaryWavelength, scatteredWavelength, photonEnergy);
+    rows[static_cast<std::size_t>(b + 1)] = intensity;
+    highest = std::max(highest, intensity);
+  }
+  for (int b = -1; b <= columns + 1; ++b) {
+    double& row = rows[static_cast<std::size_t>(b + 1)];
+    row = DeviceRow(row, highest, scale);
+  }
+  DrawCurveBands(canvas, rows, columns);
+}
+
 void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, double peak) {
+  if (canvas.Scale() != 1) {
+    DrawSampledCurveSmooth(canvas, samples, peak);
+    return;
+  }
   std::array<TPoint, SpectrumSampleCount> points;
   for (std::size_t n = 0; n < samples.size(); ++n) points[n] = SpectrumPoint(samples[n], peak);
   WuPolyline(canvas, SpectrumCurveColor, points);

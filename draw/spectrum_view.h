@@ -14,8 +14,17 @@ inline constexpr TColor SpectrumCurveColor = 0x0000BE;  // dark red, RGB(190, 0,
 TPoint SpectrumPoint(const SpectrumSample& sample, double peak);
 
 // The 789 segments between consecutive samples, drawn over whatever the canvas holds
-// (the caller restores the background first).
+// (the caller restores the background first). At a scale other than 1 the polyline through
+// the samples is drawn as a smooth stroke at device resolution.
 void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, double peak);
+
+// The curve at a scale other than 1 from the model itself: the line shape evaluated at the
+// wavelength of every device column's edges, scaled to the peak as the samples are, and
+// drawn as a smooth stroke one layout pixel wide. At scale 1 it draws the samples as
+// DrawSpectrumCurve does, so `samples` must hold them.
+void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
+                         double primaryWavelength, double scatteredWavelength, double photonEnergy,
+                         double peak);
 
 // The cursor read-out for column x of the plot: the wavelength there in pm, in the General
 // format of the read-outs.

@@ -13,3 +13,10 @@ enum class PictureId {
 
 // The picture as a bitmap of its size, pixel for pixel.
 TBitmap LoadPicture(PictureId id);
+
+// The picture for a bitmap of the given scale (device pixels per layout pixel, see
+// platform/scale.h): at scale 1 exactly LoadPicture(id); at any other scale drawn afresh
+// at device resolution by the pictures' own drawing code, DeviceLength of the layout size
+// in each direction, with that scale set. The last scale's pictures are kept, so asking
+// again costs a copy.
+TBitmap LoadPictureAt(PictureId id, double scale);

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/canvas.h"
+#include "platform/scale.h"
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 TBitmap::~TBitmap() = default;
@@ -21,12 +22,15 @@ TBitmap::TBitmap(TBitmap&& other) noexcept
   canvas_->Font = other.canvas_->Font;
   canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
   other.width_ = other.height_ = 0;
+  other.scale_ = 1;
   other.pixels_.clear();
   drawn_.Resize(height_);
   changed_.Resize(height_);
   MarkAll();
   other.drawn_.Resize(0);
   other.changed_.Resize(0);
+  canvas_->PrepareForBitmap();
+  other.canvas_->PrepareForBitmap();
 }
 
 TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
@@ -40,6 +44,7 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     canvas_->Font = other.canvas_->Font;
     canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
     other.width_ = other.height_ = 0;
+    other.scale_ = 1;
     other.pixels_.clear();
     drawn_.Resize(height_);
     changed_.Resize(height_);
@@ -47,6 +52,8 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     background_ = nullptr;
     other.drawn_.Resize(0);
     other.changed_.Resize(0);
+    canvas_->PrepareForBitmap();
+    other.canvas_->PrepareForBitmap();
   }
   return *this;
 }
@@ -56,6 +63,13 @@ void TBitmap::SetWidth(int width) {
 }
 void TBitmap::SetHeight(int height) {
   Resize(width_, height);
+}
+
+void TBitmap::SetScale(double scale) {
+  assert(scale >= kMinScale && scale <= kMaxScale);
+  if (scale == scale_) return;
+  scale_ = scale;
+  canvas_->PrepareForBitmap();
 }
 
 void TBitmap::Resize(int width, int height) {
@@ -75,6 +89,7 @@ void TBitmap::Resize(int width, int height) {
   drawn_.Resize(height);
   changed_.Resize(height);
   MarkAll();
+  canvas_->PrepareForBitmap();
 }
 
 void TBitmap::MarkAll() {

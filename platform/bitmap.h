@@ -28,14 +28,16 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
+  // Device pixels.
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // Device pixels per layout pixel (see platform/scale.h); the canvas takes its
+  // coordinates in layout pixels and draws at this scale. 1 for a new bitmap.
+  double Scale() const { return scale_; }
+  void SetScale(double scale);
   // Changing a dimension keeps the pixels that stay inside and makes new pixels white.
   void SetWidth(int width);
   void SetHeight(int height);
-  // Device pixels per layout pixel (see platform/scale.h); the size above is in device pixels.
-  double Scale() const { return scale_; }
-  void SetScale(double scale) { scale_ = scale; }
 
   TCanvas& Canvas() { return *canvas_; }
   const TCanvas& Canvas() const { return *canvas_; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/colors.h"
+#include "platform/coverage_raster.h"
 
 struct TPoint {
   int X = 0;
@@ -87,9 +89,53 @@ class TCanvas {
   TBitmap& Bitmap() { return bitmap_; }
   const TBitmap& Bitmap() const { return bitmap_; }
 
+  // Smooth drawing at the bitmap's scale, for the views at scales other than 1 (the exact
+  // operations above keep their pixels at scale 1). Coordinates are layout pixels and
+  // continuous: layout pixel (i, j) covers [i, i + 1) x [j, j + 1), its centre is
+  // (i + 0.5, j + 0.5). Widths and radii are layout lengths. Every shape is anti-aliased
+  // by its exact area coverage. None of them uses the pen, the brush or the pen position.
+  double Scale() const { return bitmap_.Scale(); }
+  // The one place where layout coordinates become device coordinates.
+  DevicePoint ToDevice(double x, double y) const {
+    return {x * bitmap_.Scale(), y * bitmap_.Scale()};
+  }
+  // A stroke of the given width centred on the segment, its ends cut square at the points.
+  void StrokeSegment(double x0, double y0, double x1, double y1, double width, TColor color);
+  void FillDisc(double cx, double cy, double radius, TColor color);
+  // The ring between radius - width and radius.
+  void StrokeCircle(double cx, double cy, double radius, double width, TColor color);
+  // The arc of the circle from angle 0 (towards +x) to the angle whose cosine and sine
+  // are endCos and endSin, endAngle (0..pi) radians away, turning counterclockwise on the
+  // screen for side 1 and clockwise for side -1.
+  void StrokeArc(double cx, double cy, double radius, double width, double endAngle, double endCos,
+                 double endSin, int side, TColor color);
+  // TextOut at an unrounded layout place: the box's top-left corner on the device pixel
+  // nearest to the place times the scale.
+  void TextOutAt(double x, double y, std::string_view text);
+  // Two strokes of the width from the tip to each end, joined at the tip with a mitre: an
+  // open arrowhead or chevron.
+  void StrokeChevron(DevicePoint tip, DevicePoint end1, DevicePoint end2, double width,
+                     TColor color);
+  // The rectangle [left, right) x [top, bottom), filled.
+  void FillRect(double left, double top, double right, double bottom, TColor color);
+  // A closed polygon, filled.
+  void FillPolygon(std::span<const DevicePoint> layoutPoints, TColor color);
+  // Device width of a stroke of a layout width: never thinner than one device pixel, so
+  // that a 1-pixel line stays visible at small scales.
+  double DeviceWidth(double layoutWidth) const;
+
+  // Sizes the smooth drawing's buffers for the bitmap; the bitmap calls it when its size
+  // or scale changes, so that drawing allocates nothing.
+  void PrepareForBitmap();
+
  private:
+  // Adds the circle's polygon of radius r (device pixels) about c (device), counterclockwise
+  // on the screen, or clockwise when reversed.
+  void AddCircle(DevicePoint c, double r, bool reversed);
+
   TBitmap& bitmap_;
   TPoint penPos_;
+  CoverageRaster raster_;
   // The flood fill's visited marks (a pixel is visited when its mark equals the stamp of
   // the fill under way) and its stack of seeds, kept so that a fill allocates nothing.
   std::vector<std::uint8_t> fillMarks_;

@@ -56,3 +56,10 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   Draw(static_cast<int>(std::nearbyint(x * scale)), static_cast<int>(std::nearbyint(y * scale)),
        TextBox(Font, Brush.Color, scale, text));
 }
+
+// The same for a corner between layout pixels, as the views give it at other scales.
+void TCanvas::TextOutAt(double x, double y, std::string_view text) {
+  const double scale = bitmap_.Scale();
+  Draw(static_cast<int>(std::nearbyint(x * scale)), static_cast<int>(std::nearbyint(y * scale)),
+       TextBox(Font, Brush.Color, scale, text));
+}

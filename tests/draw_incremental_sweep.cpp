@@ -14,8 +14,9 @@
 #include "draw/slider_step.h"
 #include "model/constants.h"
 #include "model/kinematics.h"
-#include "pictures/pictures.h"
+#include "pictures/load_picture.h"
 #include "platform/canvas.h"
+#include "platform/scale.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ constexpr std::size_t StepsPerSlider = 12;
 #else
 constexpr std::size_t StepsPerSlider = 1000;
 #endif
+// At other scales each step costs several times more, and the 1x sweep has already walked
+// every kind of step: the walk is cut to its first single steps, the ends and some jumps.
+constexpr std::size_t StepsPerSliderScaled = std::min<std::size_t>(StepsPerSlider, 30);
 
 struct Positions {
   int angle = -50;
@@ -59,7 +63,7 @@ Range RangeOf(Slider slider) {
 // End, single steps down from the end, Home, a run of single steps up, jumps across the
 // range in both directions, and back to the start. The other sliders sit at positions that
 // the earlier sliders' walks left them in.
-std::vector<Positions> StepsFor(Slider slider, Positions start) {
+std::vector<Positions> StepsFor(Slider slider, Positions start, std::size_t limit) {
   const Range r = RangeOf(slider);
   std::vector<Positions> steps;
   Positions p = start;
@@ -79,7 +83,7 @@ std::vector<Positions> StepsFor(Slider slider, Positions start) {
   go(r.max);
   go(r.min);
   go(PositionOf(start, slider));
-  if (steps.size() > StepsPerSlider) steps.resize(StepsPerSlider);
+  if (steps.size() > limit) steps.resize(limit);
   return steps;
 }
 
@@ -88,22 +92,32 @@ struct ViewBitmaps {
   TBitmap spectrum;
   TBitmap setup;
 
+  // A view bitmap of the layout size at the picture's scale, as the front ends make it.
   static TBitmap Sized(int width, int height, const TBitmap& picture) {
     TBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
+    bitmap.SetScale(picture.Scale());
+    bitmap.SetWidth(DeviceLength(width, picture.Scale()));
+    bitmap.SetHeight(DeviceLength(height, picture.Scale()));
     bitmap.Canvas().Draw(0, 0, picture);
     return bitmap;
   }
 };
 
-class IncrementalViews : public testing::Test {
+class IncrementalViewsAt : public testing::Test {
  protected:
+  explicit IncrementalViewsAt(double scale)
+      : diagramPicture_(LoadPictureAt(PictureId::Diagram, scale)),
+        spectrumPicture_(LoadPictureAt(PictureId::Spectrum, scale)),
+        setupPicture_(LoadPictureAt(PictureId::Setup, scale)) {}
+
   ViewBitmaps Fresh() const {
     return {ViewBitmaps::Sized(480, 340, diagramPicture_),
             ViewBitmaps::Sized(735, 241, spectrumPicture_),
             ViewBitmaps::Sized(420, 419, setupPicture_)};
   }
+
+  void SweepEverySlider(std::size_t stepsPerSlider);
+  void ExpectSmallChangedAreas();
 
   // One step as the window runs it: Recalculate's views, and DrawSetup for the angle.
   void Step(ViewBitmaps& views, const Positions& p, bool angleMoved) const {
@@ -125,9 +139,20 @@ class IncrementalViews : public testing::Test {
     Step(views, p, angleMoved);
   }
 
-  TBitmap diagramPicture_ = LoadPictureBitmap(DiagramPicturePath);
-  TBitmap spectrumPicture_ = LoadPictureBitmap(SpectrumPicturePath);
-  TBitmap setupPicture_ = LoadPictureBitmap(SetupPicturePath);
+  TBitmap diagramPicture_;
+  TBitmap spectrumPicture_;
+  TBitmap setupPicture_;
+};
+
+class IncrementalViews : public IncrementalViewsAt {
+ protected:
+  IncrementalViews() : IncrementalViewsAt(1) {}
+};
+
+class IncrementalViewsScaled : public IncrementalViewsAt,
+                               public testing::WithParamInterface<double> {
+ protected:
+  IncrementalViewsScaled() : IncrementalViewsAt(GetParam()) {}
 };
 
 std::string PixelName(int x, int y) {
@@ -173,7 +198,7 @@ void ClearChanged(ViewBitmaps& views) {
   views.setup.ClearChangedArea();
 }
 
-TEST_F(IncrementalViews, EqualAFullRedrawAfterEveryStepOfEverySlider) {
+void IncrementalViewsAt::SweepEverySlider(std::size_t stepsPerSlider) {
   ViewBitmaps incremental = Fresh();
   ViewBitmaps full = Fresh();
   Positions at;
@@ -182,7 +207,7 @@ TEST_F(IncrementalViews, EqualAFullRedrawAfterEveryStepOfEverySlider) {
   ClearChanged(incremental);
 
   for (const Slider slider : {Slider::Angle, Slider::Energy, Slider::Zoom}) {
-    for (const Positions& p : StepsFor(slider, at)) {
+    for (const Positions& p : StepsFor(slider, at, stepsPerSlider)) {
       const bool angleMoved = p.angle != at.angle;
       const std::vector<std::uint32_t> diagramBefore = PixelsOf(incremental.diagram);
       const std::vector<std::uint32_t> spectrumBefore = PixelsOf(incremental.spectrum);
@@ -209,8 +234,18 @@ TEST_F(IncrementalViews, EqualAFullRedrawAfterEveryStepOfEverySlider) {
   }
 }
 
+TEST_F(IncrementalViews, EqualAFullRedrawAfterEveryStepOfEverySlider) {
+  SweepEverySlider(StepsPerSlider);
+}
+
+TEST_P(IncrementalViewsScaled, EqualAFullRedrawAfterEveryStep) {
+  SweepEverySlider(StepsPerSliderScaled);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAndAHalfAndTwo, IncrementalViewsScaled, testing::Values(1.5, 2.0));
+
 // The areas stay small: a step restores and repaints a fraction of each view, not all.
-TEST_F(IncrementalViews, RestoreAndRepaintOnlyPartOfEachView) {
+void IncrementalViewsAt::ExpectSmallChangedAreas() {
   ViewBitmaps views = Fresh();
   Step(views, {-50, 3000, 20}, true);
   ClearChanged(views);
@@ -222,6 +257,14 @@ TEST_F(IncrementalViews, RestoreAndRepaintOnlyPartOfEachView) {
   EXPECT_LT(share(views.spectrum), 0.35);
   EXPECT_LT(share(views.setup), 0.35);
   EXPECT_GT(share(views.spectrum), 0.0);
+}
+
+TEST_F(IncrementalViews, RestoreAndRepaintOnlyPartOfEachView) {
+  ExpectSmallChangedAreas();
+}
+
+TEST_P(IncrementalViewsScaled, RestoreAndRepaintOnlyPartOfEachView) {
+  ExpectSmallChangedAreas();
 }
 
 // Drawing through the canvas is recorded; writing through the pixel words is not known

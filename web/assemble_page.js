@@ -19,8 +19,9 @@ const storedDir = path.dirname(infoPath);
 // Inside an inline script, "</script" would end it early.
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
-// The front end, then the context menu that features add entries to, then those features.
-const pageScripts = ['front.js', 'context_menu.js', 'series.js', 'links.js'];
+// The page's scale (the front end uses it), the front end, then the context menu that
+// features add entries to, then those features.
+const pageScripts = ['device_scale.js', 'front.js', 'context_menu.js', 'series.js', 'links.js'];
 
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),

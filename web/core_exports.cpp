@@ -6,7 +6,9 @@
 // desktop's do for the window's.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,11 +26,18 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/row_spans.h"
+#include "platform/scale.h"
 
 namespace {
 
 // The views in the order the page numbers them.
 enum View { Diagram = 0, Spectrum = 1, Setup = 2, ViewCount = 3 };
+
+// The views' layout sizes, as the window's paint boxes.
+constexpr std::array<int, ViewCount> LayoutWidths = {480, 735, 420};
+constexpr std::array<int, ViewCount> LayoutHeights = {340, 241, 419};
+constexpr std::array<PictureId, ViewCount> Backgrounds = {PictureId::Diagram, PictureId::Spectrum,
+                                                          PictureId::Setup};
 
 struct Core {
   std::array<TBitmap, ViewCount> pictures;
@@ -41,6 +50,8 @@ struct Core {
   ReadOutTexts texts;
   int zoom = 0;
   int setupAngle = 0;
+  bool recalculated = false;
+  bool setupDrawn = false;
   std::string cursor;
   // The last text handed out by each of the spoken-text calls below, kept until the next.
   std::string viewDescription;
@@ -61,14 +72,20 @@ Core& TheCore() {
   return core;
 }
 
-// As the window's creation: each bitmap the size of its paint box, white, with its
-// background picture copied in at (0, 0).
-void MakeBitmap(Core& core, View view, PictureId picture, int width, int height) {
-  core.pictures[view] = LoadPicture(picture);
-  TBitmap& bitmap = core.bitmaps[view];
-  bitmap.SetWidth(width);
-  bitmap.SetHeight(height);
-  bitmap.Canvas().Draw(0, 0, core.pictures[view]);
+// As the window's creation: each bitmap the size of its paint box at the scale, white, with
+// its background picture drawn at that scale copied in at (0, 0).
+void MakeBitmaps(Core& core, double scale) {
+  for (int view = 0; view < ViewCount; ++view) {
+    core.pictures[view] = LoadPictureAt(Backgrounds[view], scale);
+    TBitmap bitmap;
+    bitmap.SetScale(scale);
+    bitmap.SetWidth(DeviceLength(LayoutWidths[view], scale));
+    bitmap.SetHeight(DeviceLength(LayoutHeights[view], scale));
+    bitmap.Canvas().Draw(0, 0, core.pictures[view]);
+    core.bitmaps[view] = std::move(bitmap);
+    // A new size: the next gs_view_rgba converts everything.
+    core.rgba[view].clear();
+  }
 }
 
 // Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
@@ -90,10 +107,32 @@ void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void gs_start() {
+  MakeBitmaps(TheCore(), 1);
+}
+
+// The views at `scale` device pixels per layout pixel (the page's device pixel ratio, kept
+// within the range the core draws): new bitmaps and backgrounds at that scale, and the
+// views drawn again from the values of their last drawing. The read-outs and the
+// descriptions stay. Returns the scale taken.
+EMSCRIPTEN_KEEPALIVE double gs_set_scale(double scale) {
   Core& core = TheCore();
-  MakeBitmap(core, Diagram, PictureId::Diagram, 480, 340);
-  MakeBitmap(core, Spectrum, PictureId::Spectrum, 735, 241);
-  MakeBitmap(core, Setup, PictureId::Setup, 420, 419);
+  scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
+  if (scale == core.bitmaps[Diagram].Scale() && core.bitmaps[Diagram].Width() > 0) return scale;
+  MakeBitmaps(core, scale);
+  if (core.recalculated) {
+    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
+                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+  }
+  if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
+  return scale;
+}
+
+// A view bitmap's size in device pixels, the size of its canvas's backing store.
+EMSCRIPTEN_KEEPALIVE int gs_view_width(int view) {
+  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Width() : 0;
+}
+EMSCRIPTEN_KEEPALIVE int gs_view_height(int view) {
+  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Height() : 0;
 }
 
 // The model and the two views it redraws, in the window's order: read-outs, momentum
@@ -104,6 +143,7 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, core.values,
                     core.texts);
   core.zoom = zoom;
+  core.recalculated = true;
   DrawRecalculatedViews(core.state, core.values, zoom, core.bitmaps[Diagram],
                         core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
 }
@@ -111,6 +151,7 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
   Core& core = TheCore();
   core.setupAngle = anglePosition;
+  core.setupDrawn = true;
   DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], anglePosition);
 }
 

@@ -11,8 +11,9 @@
 #include "model/constants.h"
 #include "model/kinematics.h"
 #include "model/number_format.h"
-#include "pictures/pictures.h"
+#include "pictures/load_picture.h"
 #include "platform/canvas.h"
+#include "platform/scale.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -40,18 +41,25 @@ std::vector<Positions> Walk() {
   return walk;
 }
 
+// A view bitmap of the layout size at the picture's scale, as the front ends make it.
 TBitmap ViewBitmap(int width, int height, const TBitmap& picture) {
   TBitmap bitmap;
-  bitmap.SetWidth(width);
-  bitmap.SetHeight(height);
+  bitmap.SetScale(picture.Scale());
+  bitmap.SetWidth(DeviceLength(width, picture.Scale()));
+  bitmap.SetHeight(DeviceLength(height, picture.Scale()));
   bitmap.Canvas().Draw(0, 0, picture);
   return bitmap;
 }
 
-TEST(CoreStep, AllocatesNothingInSteadyState) {
-  const TBitmap diagramPicture = LoadPictureBitmap(DiagramPicturePath);
-  const TBitmap spectrumPicture = LoadPictureBitmap(SpectrumPicturePath);
-  const TBitmap setupPicture = LoadPictureBitmap(SetupPicturePath);
+// At scale 1 the exact operations; at 2 the smooth ones, whose buffers are sized when the
+// bitmap gets its size and scale.
+class CoreStep : public testing::TestWithParam<double> {};
+
+TEST_P(CoreStep, AllocatesNothingInSteadyState) {
+  const double scale = GetParam();
+  const TBitmap diagramPicture = LoadPictureAt(PictureId::Diagram, scale);
+  const TBitmap spectrumPicture = LoadPictureAt(PictureId::Spectrum, scale);
+  const TBitmap setupPicture = LoadPictureAt(PictureId::Setup, scale);
   TBitmap diagram = ViewBitmap(480, 340, diagramPicture);
   TBitmap spectrum = ViewBitmap(735, 241, spectrumPicture);
   TBitmap setup = ViewBitmap(420, 419, setupPicture);
@@ -74,16 +82,18 @@ TEST(CoreStep, AllocatesNothingInSteadyState) {
     allocation_counter::Start();
     step(p);
     const std::uint64_t allocations = allocation_counter::Stop();
-    ASSERT_EQ(allocations, 0u) << "angle " << p.angle << ", energy " << p.energy << ", zoom "
-                               << p.zoom;
+    ASSERT_EQ(allocations, 0u) << "scale " << scale << ", angle " << p.angle << ", energy "
+                               << p.energy << ", zoom " << p.zoom;
   }
   // The step did run: the last position's texts are there.
   EXPECT_EQ(texts.Edit8, "55,1");
 }
 
+INSTANTIATE_TEST_SUITE_P(OneAndTwo, CoreStep, testing::Values(1.0, 2.0));
+
 // The counter itself sees allocations, and the text wrappers for other callers do allocate
 // where their result is longer than a short string.
-TEST(CoreStep, TheCounterSeesAllocations) {
+TEST(AllocationCounter, SeesAllocations) {
   allocation_counter::Start();
   std::vector<int>* numbers = new std::vector<int>(100);
   const std::string text = FormatGeneral(123456.789012345L, ",") + " and more than fifteen";

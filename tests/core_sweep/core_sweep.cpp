@@ -7,9 +7,10 @@
 //                                  geometry at zoom 5, 20 and 150 and the spectrum's pixel
 //                                  points at all 7451 energies, and of the setup view's
 //                                  geometry at both signs of the angle
-//   core_sweep pixels COUNT        one line per position of a fixed walk over all three
+//   core_sweep pixels COUNT [SCALE]   one line per position of a fixed walk over all three
 //                                  sliders: a digest of the three views' pixels, drawn in
-//                                  sequence as the window draws them
+//                                  sequence as the window draws them, at SCALE device pixels
+//                                  per layout pixel (1 unless given)
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -32,6 +33,7 @@
 #include "model/spectrum.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
+#include "platform/scale.h"
 
 #ifdef GAMMASTREU_SWEEP_WITH_QT
 #include <QGuiApplication>
@@ -142,23 +144,24 @@ void AddBitmap(Digest& digest, const TBitmap& bitmap) {
   }
 }
 
-TBitmap MakeBitmap(const TBitmap& picture, int width, int height) {
+TBitmap MakeBitmap(const TBitmap& picture, int width, int height, double scale) {
   TBitmap bitmap;
-  bitmap.SetWidth(width);
-  bitmap.SetHeight(height);
+  bitmap.SetScale(scale);
+  bitmap.SetWidth(DeviceLength(width, scale));
+  bitmap.SetHeight(DeviceLength(height, scale));
   bitmap.Canvas().Draw(0, 0, picture);
   return bitmap;
 }
 
 // Positions step through all three ranges at once with steps that share no factor with
 // them, so the walk reaches the ends, the start position's neighbourhood and angle 0.
-int SweepPixels(int count) {
-  const TBitmap diagramPicture = LoadPicture(PictureId::Diagram);
-  const TBitmap spectrumPicture = LoadPicture(PictureId::Spectrum);
-  const TBitmap setupPicture = LoadPicture(PictureId::Setup);
-  TBitmap diagram = MakeBitmap(diagramPicture, 480, 340);
-  TBitmap spectrum = MakeBitmap(spectrumPicture, 735, 241);
-  TBitmap setup = MakeBitmap(setupPicture, 420, 419);
+int SweepPixels(int count, double scale) {
+  const TBitmap diagramPicture = LoadPictureAt(PictureId::Diagram, scale);
+  const TBitmap spectrumPicture = LoadPictureAt(PictureId::Spectrum, scale);
+  const TBitmap setupPicture = LoadPictureAt(PictureId::Setup, scale);
+  TBitmap diagram = MakeBitmap(diagramPicture, 480, 340, scale);
+  TBitmap spectrum = MakeBitmap(spectrumPicture, 735, 241, scale);
+  TBitmap setup = MakeBitmap(setupPicture, 420, 419, scale);
   Position p;
   for (int i = 0; i < count; ++i) {
     const int angle = AnglePositionMin + (i * 37 + (i == 1 ? 120 : 0)) % 341;
@@ -224,9 +227,10 @@ int main(int argc, char** argv) {
     if (InRange(first, 0, AnglePositionMax) && InRange(last, first, AnglePositionMax)) {
       return SweepAngles(first, last);
     }
-  } else if (mode == "pixels" && argc == 3) {
+  } else if (mode == "pixels" && (argc == 3 || argc == 4)) {
     const int count = std::atoi(argv[2]);
-    if (count > 0) return SweepPixels(count);
+    const double scale = argc == 4 ? std::atof(argv[3]) : 1.0;
+    if (count > 0 && scale >= kMinScale && scale <= kMaxScale) return SweepPixels(count, scale);
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -235,7 +239,8 @@ int main(int argc, char** argv) {
       return ShowPosition(angle, energy);
     }
   }
-  std::fprintf(stderr,
-               "usage: core_sweep angles FIRST LAST | pixels COUNT | position ANGLE ENERGY\n");
+  std::fprintf(
+      stderr,
+      "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE] | position ANGLE ENERGY\n");
   return 2;
 }

@@ -9,9 +9,9 @@ const path = require('node:path');
 const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
-const VIEWPORT = { width: 1100, height: 760, deviceScaleFactor: 1 };
+const viewport = (scale) => ({ width: 1100, height: 760, deviceScaleFactor: scale });
 
-function launchOptions(engine, language, profile) {
+function launchOptions(engine, language, profile, scale) {
   if (engine === 'firefox') {
     return {
       browser: 'firefox',
@@ -21,7 +21,7 @@ function launchOptions(engine, language, profile) {
       // The page takes its decimal separator from navigator.language, which Firefox takes
       // from the first accepted language.
       extraPrefsFirefox: { 'intl.accept_languages': language, 'intl.locale.requested': language },
-      defaultViewport: VIEWPORT,
+      defaultViewport: viewport(scale),
     };
   }
   return {
@@ -29,16 +29,16 @@ function launchOptions(engine, language, profile) {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', '--force-device-scale-factor=1',
+           '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${scale}`,
            `--lang=${language}`, `--accept-lang=${language}`],
     env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: 'C.UTF-8' },
-    defaultViewport: VIEWPORT,
+    defaultViewport: viewport(scale),
   };
 }
 
-async function openPuppeteerPage(engine, pageFile, language) {
+async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `gammastreu-${engine}-`));
-  const browser = await puppeteer.launch(launchOptions(engine, language, profile));
+  const browser = await puppeteer.launch(launchOptions(engine, language, profile, scale));
   const page = await browser.newPage();
   const pageUrl = pathToFileURL(pageFile).href;
   const problems = [];

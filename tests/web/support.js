@@ -20,19 +20,21 @@ const VIEWS = [
 
 // The page from file:// in the engine this run tests (GAMMASTREU_ENGINE: chromium, firefox or
 // webkit) under the given browser language, every request refused. The session's interface
-// is the same for every engine; see browser_puppeteer.js and browser_webkit.js.
-function openPage(language) {
+// is the same for every engine; see browser_puppeteer.js and browser_webkit.js. `scale` is
+// the device pixel ratio of the browser's screen (Chromium only).
+function openPage(language, scale = 1) {
   if (ENGINE === 'webkit') return openWebKitPage(PAGE, language);
-  return openPuppeteerPage(ENGINE, PAGE, language);
+  return openPuppeteerPage(ENGINE, PAGE, language, scale);
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale.
-function nativeReference(positions, cursorColumns = []) {
+// locale, on a screen of the given device pixel ratio.
+function nativeReference(positions, cursorColumns = [], scale = 1) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
                [folder, ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
-               { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8' },
+               { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
+                        QT_SCALE_FACTOR: String(scale) },
                  stdio: ['ignore', 'ignore', 'inherit'] });
   const all = JSON.parse(fs.readFileSync(path.join(folder, 'readouts.json'), 'utf8'));
   const byPosition = new Map();

@@ -173,8 +173,20 @@
     constructor(core, canvas, view) {
       this.core = core;
       this.view = view;
+      this.canvas = canvas;
       this.context = canvas.getContext('2d');
-      this.image = this.context.createImageData(canvas.width, canvas.height);
+      this.fit();
+    }
+
+    // The backing store takes the size of the core's bitmap, which is drawn at the page's
+    // scale; the style sheet keeps the canvas's CSS size.
+    fit() {
+      const width = this.core._gs_view_width(this.view);
+      const height = this.core._gs_view_height(this.view);
+      if (this.canvas.width !== width) this.canvas.width = width;
+      if (this.canvas.height !== height) this.canvas.height = height;
+      this.context.imageSmoothingEnabled = false;
+      this.image = this.context.createImageData(width, height);
     }
 
     paint() {
@@ -190,9 +202,18 @@
     const sliders = {};
 
     core._gs_start();
+    core._gs_set_scale(DeviceScale.current());
     const diagram = new PaintBox(core, byId('PaintBox1'), 0);
     const spectrum = new PaintBox(core, byId('PaintBox3'), 1);
     const setup = new PaintBox(core, byId('PaintBox2'), 2);
+    // A new ratio: the core draws the views again at it, which changes nothing else.
+    DeviceScale.watch((ratio) => {
+      core._gs_set_scale(ratio);
+      for (const box of [diagram, spectrum, setup]) {
+        box.fit();
+        box.paint();
+      }
+    });
     const counts = { recalculate: 0, drawSetup: 0 };
 
     // The read-outs in the order the window writes them.

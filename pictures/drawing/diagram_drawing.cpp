@@ -1,0 +1,31 @@
+// The momentum diagram's background at any scale: the electron disc, its caption and the
+// title, in the stored picture's places.
+#include "pictures/drawing/picture_drawing.h"
+#include "platform/canvas.h"
+#include "platform/ink_text.h"
+
+namespace {
+
+constexpr TColor kRim = RGBColor(0, 0, 0);
+constexpr TColor kInside = RGBColor(150, 150, 150);
+constexpr TColor kInk = RGBColor(0, 0, 0);
+
+// The disc fills columns 138-177 and rows 150-189: centre (158, 170), radius 20, and a
+// rim two pixels wide.
+constexpr double kCentreX = 158;
+constexpr double kCentreY = 170;
+constexpr double kOuterRadius = 20;
+constexpr double kRimWidth = 2;
+
+}  // namespace
+
+TBitmap DrawDiagramPicture(double scale) {
+  TBitmap picture = WhitePictureAt(480, 340, scale);
+  TCanvas& canvas = picture.Canvas();
+  // The inside reaches under the rim's middle, so the two meet without a seam.
+  canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, kInside);
+  canvas.StrokeCircle(kCentreX, kCentreY, kOuterRadius, kRimWidth, kRim);
+  PutInkText(picture, "Elektron", {InkFace::Sans, false, false}, {139, 197, 176, 205}, kInk);
+  PutInkText(picture, "Impulsdiagramm", {InkFace::Sans, false, true}, {9, 11, 103, 24}, kInk);
+  return picture;
+}

@@ -1,0 +1,45 @@
+// The setup view's background at any scale: the stored picture's source, beam, scattering
+// body, unscattered direction and captions, as smooth shapes in the same places. Pixel
+// (i, j) of the stored picture covers [i, i + 1) x [j, j + 1) in layout units.
+#include "pictures/drawing/picture_drawing.h"
+#include "platform/canvas.h"
+#include "platform/ink_text.h"
+
+namespace {
+
+constexpr TColor kTitleInk = RGBColor(0, 0, 0);
+constexpr TColor kInk = RGBColor(1, 1, 1);
+constexpr TColor kSourceBlue = RGBColor(1, 1, 255);
+constexpr TColor kBeamBlue = RGBColor(1, 1, 254);
+constexpr TColor kBodyGrey = RGBColor(121, 121, 121);
+constexpr TColor kSilver = RGBColor(192, 192, 192);
+
+constexpr double kBeamRow = 209;
+constexpr InkLook kCaptionLook{InkFace::Sans, true, false};
+
+}  // namespace
+
+TBitmap DrawSetupPicture(double scale) {
+  TBitmap picture = WhitePictureAt(418, 418, scale);
+  TCanvas& canvas = picture.Canvas();
+  PutInkText(picture, "Versuchsaufbau", {InkFace::Sans, false, true}, {10, 11, 102, 21}, kTitleInk);
+  PutInkText(picture, "Strahlungs-", kCaptionLook, {4, 168, 87, 180}, kInk);
+  PutInkText(picture, "quelle", kCaptionLook, {5, 184, 46, 196}, kInk);
+
+  // The source: a blue block in a one-pixel dark frame.
+  canvas.FillRect(12, 205, 39, 214, kInk);
+  canvas.FillRect(13, 206, 38, 213, kSourceBlue);
+
+  // The beam from the source's right border to the body, and its open chevron pointing
+  // right with the tip on the beam.
+  canvas.FillRect(38, kBeamRow, 195, kBeamRow + 1, kBeamBlue);
+  canvas.StrokeChevron({85.5, kBeamRow + 0.5}, {79.5, 206.5}, {79.5, 212.5}, 1, kSourceBlue);
+
+  // The scattering body: 27 pixels across, centred on column 208 and the beam's row.
+  canvas.FillDisc(208.5, kBeamRow + 0.5, 13.5, kBodyGrey);
+
+  // The unscattered direction beyond the body.
+  canvas.FillRect(222, kBeamRow, 418, kBeamRow + 1, kSilver);
+  PutInkText(picture, "Streukörper", kCaptionLook, {171, 230, 255, 242}, kInk);
+  return picture;
+}

@@ -1,0 +1,230 @@
+#include "platform/coverage_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Coverage below this is rounding noise of the sums, far below what a channel can show.
+constexpr double kNoCoverage = 1e-9;
+
+int FloorInt(double v) {
+  return static_cast<int>(std::floor(v));
+}
+
+}  // namespace
+
+void CoverageRaster::Touch(int first, int last) {
+  touchedFirst_ = std::min(touchedFirst_, first);
+  touchedLast_ = std::max(touchedLast_, last);
+}
+
+void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges) {
+  cells_.assign(static_cast<std::size_t>(std::max(bitmapWidth, 0)) + 2, 0.0);
+  edges_.clear();
+  edges_.reserve(maxEdges);
+}
+
+void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
+  // Horizontal edges cover no height and so add nothing; non-finite ones are a caller's
+  // fault and are dropped rather than poisoning the sums.
+  if (!(from.y != to.y) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+      !std::isfinite(to.x) || !std::isfinite(to.y)) {
+    return;
+  }
+  const bool down = from.y < to.y;
+  const Edge edge =
+      down ? Edge{from.x, from.y, to.x, to.y, 1.0} : Edge{to.x, to.y, from.x, from.y, -1.0};
+  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
+  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
+  edges_.push_back(edge);
+}
+
+void CoverageRaster::AddPolygon(std::span<const DevicePoint> points) {
+  if (points.size() < 3) return;
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) AddEdge(points[i], points[i + 1]);
+  AddEdge(points.back(), points.front());
+}
+
+// The piece of an edge inside one row band, from (xa, ya) to (xb, yb). Each column it
+// crosses gets, in its own cell, the area of that column right of the piece, and the
+// rest of the piece's height in the next cell, so that the row's running sum is the
+// covered area of each pixel.
+void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double direction,
+                              int width) {
+  const double dy = (yb - ya) * direction;
+  double xl = std::min(xa, xb);
+  const double xr = std::max(xa, xb);
+  if (xr <= 0) {
+    cells_[0] += dy;
+    Touch(0, 0);
+    return;
+  }
+  if (xl >= width) return;
+  const int firstColumn = FloorInt(xl);
+  if (firstColumn >= 0 && firstColumn == FloorInt(xr)) {
+    Touch(firstColumn, firstColumn + 1);
+    const double middle = (xl + xr) * 0.5;
+    const double right = firstColumn + 1 - middle;
+    cells_[static_cast<std::size_t>(firstColumn)] += dy * right;
+    cells_[static_cast<std::size_t>(firstColumn) + 1] += dy * (1.0 - right);
+    return;
+  }
+  const double perColumn = dy / (xr - xl);
+  if (xl < 0) {
+    cells_[0] += (0 - xl) * perColumn;
+    xl = 0;
+  }
+  const double end = std::min(xr, static_cast<double>(width));
+  int column = FloorInt(xl);
+  Touch(xl == 0 ? 0 : column, FloorInt(end) + 1);
+  double from = xl;
+  while (from < end) {
+    const double to = std::min(static_cast<double>(column + 1), end);
+    const double height = (to - from) * perColumn;
+    const double right = column + 1 - (from + to) * 0.5;
+    cells_[static_cast<std::size_t>(column)] += height * right;
+    cells_[static_cast<std::size_t>(column) + 1] += height * (1.0 - right);
+    from = to;
+    ++column;
+  }
+}
+
+void CoverageRaster::AccumulateRow(int y, int width, int& first, int& end) {
+  touchedFirst_ = width + 2;
+  touchedLast_ = -1;
+  const double bandTop = y;
+  const double bandBottom = y + 1.0;
+  for (const Edge& edge : edges_) {
+    if (edge.y1 <= bandTop || edge.y0 >= bandBottom) continue;
+    const double perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+    const double ya = std::max(edge.y0, bandTop);
+    const double yb = std::min(edge.y1, bandBottom);
+    const double xa = ya == edge.y0 ? edge.x0 : edge.x0 + (ya - edge.y0) * perRow;
+    const double xb = yb == edge.y1 ? edge.x1 : edge.x0 + (yb - edge.y0) * perRow;
+    AddPiece(xa, ya, xb, yb, edge.direction, width);
+  }
+  // The row's pixels run from its leftmost piece to its rightmost one; cells right of
+  // that sum to nothing for a closed path.
+  first = std::min(touchedFirst_, width);
+  end = std::min(touchedLast_ + 1, width);
+}
+
+void CoverageRaster::ClearTouched() {
+  if (touchedFirst_ <= touchedLast_) {
+    std::fill(cells_.begin() + touchedFirst_, cells_.begin() + touchedLast_ + 1, 0.0);
+  }
+}
+
+void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& coverage) {
+  coverage.assign(static_cast<std::size_t>(width), 0.0);
+  if (static_cast<int>(cells_.size()) < width + 2)
+    cells_.assign(static_cast<std::size_t>(width) + 2, 0.0);
+  if (edges_.empty() || y + 1.0 <= top_ || y >= bottom_) return;
+  int first = 0, end = 0;
+  AccumulateRow(y, width, first, end);
+  double sum = 0;
+  for (int x = first; x < end; ++x) {
+    sum += cells_[static_cast<std::size_t>(x)];
+    coverage[static_cast<std::size_t>(x)] = std::min(std::fabs(sum), 1.0);
+  }
+  ClearTouched();
+}
+
+void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
+  const int width = bitmap.Width();
+  if (edges_.empty() || width == 0 || static_cast<int>(cells_.size()) < width + 2) {
+    edges_.clear();
+    return;
+  }
+  const int red = RedOf(ResolveColor(color));
+  const int green = GreenOf(ResolveColor(color));
+  const int blue = BlueOf(ResolveColor(color));
+  const std::uint32_t word = PixelFromColor(color);
+  const int firstRow = std::max(FloorInt(top_), 0);
+  const int endRow = std::min(static_cast<int>(std::ceil(bottom_)), bitmap.Height());
+  for (int y = firstRow; y < endRow; ++y) {
+    int first = 0, end = 0;
+    AccumulateRow(y, width, first, end);
+    // The running sums become each pixel's coverage in place; then the covered run is written.
+    double sum = 0;
+    int covered = end;
+    int coveredEnd = first;
+    for (int x = first; x < end; ++x) {
+      sum += cells_[static_cast<std::size_t>(x)];
+      const double c = std::min(std::fabs(sum), 1.0);
+      cells_[static_cast<std::size_t>(x)] = c;
+      if (c > kNoCoverage) {
+        covered = std::min(covered, x);
+        coveredEnd = x + 1;
+      }
+    }
+    if (covered < coveredEnd) {
+      std::uint32_t* row = bitmap.WriteRow(y, covered, coveredEnd);
+      for (int x = covered; x < coveredEnd; ++x) {
+        const double c = cells_[static_cast<std::size_t>(x)];
+        if (c <= kNoCoverage) continue;
+        if (c >= 1.0) {
+          row[x] = word;
+          continue;
+        }
+        const TColor old = ColorFromPixel(row[x]);
+        row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), red, c),
+                                         BlendChannel(GreenOf(old), green, c),
+                                         BlendChannel(BlueOf(old), blue, c)));
+      }
+    }
+    ClearTouched();
+  }
+  edges_.clear();
+}
+
+namespace {
+
+// The mean over the column of clamp(y(t) - row, 0, 1) for y running straight from y0 to
+// y1: how much of the pixel in that row lies above the edge.
+double ShareAbove(double y0, double y1, double row) {
+  const double low = std::min(y0, y1);
+  const double high = std::max(y0, y1);
+  if (high <= row) return 0;
+  if (low >= row + 1) return 1;
+  const auto ramp = [row](double y) {  // integral of clamp(u - row, 0, 1) du up to y
+    const double u = y - row;
+    if (u <= 0) return 0.0;
+    if (u >= 1) return u - 0.5;
+    return u * u * 0.5;
+  };
+  // A nearly level edge: its middle stands for it, where the quotient below would lose
+  // its digits.
+  if (high - low < 1e-6) return std::clamp((low + high) * 0.5 - row, 0.0, 1.0);
+  return (ramp(high) - ramp(low)) / (high - low);
+}
+
+}  // namespace
+
+void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+                    double bottom1, TColor color) {
+  if (x < 0 || x >= bitmap.Width()) return;
+  if (!std::isfinite(top0) || !std::isfinite(top1) || !std::isfinite(bottom0) ||
+      !std::isfinite(bottom1)) {
+    return;
+  }
+  const TColor line = ResolveColor(color);
+  const int firstRow = std::max(FloorInt(std::min(top0, top1)), 0);
+  const int endRow =
+      std::min(static_cast<int>(std::ceil(std::max(bottom0, bottom1))), bitmap.Height());
+  for (int y = firstRow; y < endRow; ++y) {
+    const double c =
+        std::clamp(ShareAbove(bottom0, bottom1, y) - ShareAbove(top0, top1, y), 0.0, 1.0);
+    if (c <= kNoCoverage) continue;
+    std::uint32_t* row = bitmap.WriteRow(y, x, x + 1);
+    if (c >= 1.0) {
+      row[x] = PixelFromColor(line);
+      continue;
+    }
+    const TColor old = ColorFromPixel(row[x]);
+    row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), RedOf(line), c),
+                                     BlendChannel(GreenOf(old), GreenOf(line), c),
+                                     BlendChannel(BlueOf(old), BlueOf(line), c)));
+  }
+}

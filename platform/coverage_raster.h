@@ -1,0 +1,74 @@
+// Anti-aliased filling by exact area coverage: the shapes of the views at scales other than
+// 1. A path is one or more closed polygons in device coordinates (pixel (x, y) covers
+// [x, x + 1) x [y, y + 1)); each pixel gets the share of its area that the path covers
+// (non-zero winding, clamped to one), and the colour is blended in by that share.
+//
+// Plain IEEE double arithmetic throughout, in a fixed order, so that every edition
+// computes the same bits. A raster sizes its buffers for its bitmap once (Prepare) and
+// allocates nothing while it fills.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/colors.h"
+
+struct DevicePoint {
+  double x = 0;
+  double y = 0;
+};
+
+class CoverageRaster {
+ public:
+  // Room for a bitmap this wide and paths of up to maxEdges edges.
+  void Prepare(int bitmapWidth, std::size_t maxEdges);
+
+  void Clear() { edges_.clear(); }
+  // One closed polygon of the path; its last point joins its first.
+  void AddPolygon(std::span<const DevicePoint> points);
+  void AddEdge(DevicePoint from, DevicePoint to);
+
+  // Blends the colour into the bitmap by the path's coverage, records the writes in the
+  // bitmap, and clears the path.
+  void Fill(TBitmap& bitmap, TColor color);
+
+  // The coverage of each pixel of row y in columns [0, width), for tests: the path stays.
+  void CoverageOfRow(int y, int width, std::vector<double>& coverage);
+
+ private:
+  struct Edge {
+    double x0, y0, x1, y1;  // y0 < y1
+    double direction;       // +1 downwards in the path, -1 upwards
+  };
+  // Accumulates the row band [y, y + 1) of every edge into cells_ for columns [0, width);
+  // returns the columns [first, end) that can have coverage.
+  void AccumulateRow(int y, int width, int& first, int& end);
+  void AddPiece(double xa, double ya, double xb, double yb, double direction, int width);
+  // Widens the range of cells written in this row to [first, last].
+  void Touch(int first, int last);
+  // Sets the cells written in this row back to zero, as every row starts.
+  void ClearTouched();
+
+  std::vector<Edge> edges_;
+  // Signed area per cell, prefix-summed into coverage; two more cells than the bitmap's width.
+  std::vector<double> cells_;
+  double top_ = 0, bottom_ = 0;
+  int touchedFirst_ = 0, touchedLast_ = -1;
+};
+
+// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
+// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
+// rounding mode, as every edition computes it, without a library call.
+inline int BlendChannel(int old, int line, double c) {
+  const double exact = old * (1.0 - c) + line * c;
+  return static_cast<int>((exact + 0x1p52) - 0x1p52);
+}
+
+// Column x of the bitmap covered between a top and a bottom edge that run straight across
+// it, from (x, top0) to (x + 1, top1) and from (x, bottom0) to (x + 1, bottom1), bottom below
+// top (device coordinates): the exact coverage of each pixel, blended in. A curve drawn as
+// such bands column by column covers every pixel once, without seams or overlaps.
+void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+                    double bottom1, TColor color);

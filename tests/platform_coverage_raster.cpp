@@ -1,0 +1,155 @@
+// The anti-aliasing rasterizer on small fixtures whose coverage is known exactly.
+#include "platform/coverage_raster.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace {
+
+double RowSum(CoverageRaster& raster, int y, int width) {
+  std::vector<double> coverage;
+  raster.CoverageOfRow(y, width, coverage);
+  return std::accumulate(coverage.begin(), coverage.end(), 0.0);
+}
+
+double TotalInk(CoverageRaster& raster, int width, int height) {
+  double total = 0;
+  for (int y = 0; y < height; ++y) total += RowSum(raster, y, width);
+  return total;
+}
+
+TBitmap WhiteBitmap(int width, int height) {
+  TBitmap bitmap;
+  bitmap.SetWidth(width);
+  bitmap.SetHeight(height);
+  return bitmap;
+}
+
+struct CoverageCase {
+  const char* name;
+  std::vector<DevicePoint> polygon;
+  int x, y;
+  double coverage;
+};
+
+void PrintTo(const CoverageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class PixelCoverage : public testing::TestWithParam<CoverageCase> {};
+
+TEST_P(PixelCoverage, IsTheCoveredShareOfThePixel) {
+  const CoverageCase& c = GetParam();
+  CoverageRaster raster;
+  raster.Prepare(8, 16);
+  raster.AddPolygon(c.polygon);
+  std::vector<double> coverage;
+  raster.CoverageOfRow(c.y, 8, coverage);
+  EXPECT_NEAR(coverage[static_cast<std::size_t>(c.x)], c.coverage, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, PixelCoverage,
+    testing::Values(
+        CoverageCase{"left half", {{2, 1}, {2.5, 1}, {2.5, 2}, {2, 2}}, 2, 1, 0.5},
+        CoverageCase{"lower half", {{2, 1.5}, {3, 1.5}, {3, 2}, {2, 2}}, 2, 1, 0.5},
+        // The diagonal through the pixel cuts it into two triangles.
+        CoverageCase{"diagonal", {{2, 1}, {3, 2}, {2, 2}}, 2, 1, 0.5},
+        CoverageCase{"quarter", {{2.5, 1.5}, {3.5, 1.5}, {3.5, 2.5}, {2.5, 2.5}}, 2, 1, 0.25},
+        // Drawn either way round, a shape covers the same.
+        CoverageCase{"clockwise", {{2, 2}, {2.5, 2}, {2.5, 1}, {2, 1}}, 2, 1, 0.5},
+        // Reaching far beyond the left edge: what lies inside counts, what lies outside not.
+        CoverageCase{
+            "beyond the left edge", {{-50, 0}, {1.25, 0}, {1.25, 1}, {-50, 1}}, 1, 0, 0.25},
+        CoverageCase{
+            "full beside the left edge", {{-50, 0}, {1.25, 0}, {1.25, 1}, {-50, 1}}, 0, 0, 1.0},
+        CoverageCase{"beyond the right edge", {{7.75, 0}, {90, 0}, {90, 1}, {7.75, 1}}, 7, 0, 0.25},
+        // A triangle with its tip in the pixel: x from 4 to 5 and y spread over two rows.
+        CoverageCase{"slanted edge", {{4, 0}, {5, 2}, {4, 2}}, 4, 1, 0.75}));
+
+TEST(CoverageRaster, AThinLinesInkEqualsItsArea) {
+  // A segment 0.3 px wide at an awkward angle: no pixel is full, yet the ink adds up.
+  TBitmap bitmap = WhiteBitmap(20, 12);
+  const DevicePoint a{1.2, 2.7}, b{13.9, 7.4};
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  const double nx = -dy / length * 0.15, ny = dx / length * 0.15;
+  const std::vector<DevicePoint> quad{
+      {a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+  CoverageRaster raster;
+  raster.Prepare(20, 8);
+  raster.AddPolygon(quad);
+  EXPECT_NEAR(TotalInk(raster, 20, 12), length * 0.3, 1e-9);
+}
+
+TEST(CoverageRaster, ARingLeavesItsHoleUncovered) {
+  TBitmap bitmap = WhiteBitmap(40, 40);
+  bitmap.SetScale(2);
+  bitmap.Canvas().StrokeCircle(10, 10, 8, 2, clBlack);
+  // Centre and a point just inside the inner radius stay white; the rim is black.
+  EXPECT_EQ(bitmap.Canvas().Pixel(20, 20), clWhite);
+  EXPECT_EQ(bitmap.Canvas().Pixel(20, 9), clWhite);
+  EXPECT_EQ(bitmap.Canvas().Pixel(20, 5), clBlack);
+  EXPECT_EQ(bitmap.Canvas().Pixel(5, 20), clBlack);
+}
+
+TEST(CoverageRaster, ADiscsInkIsItsArea) {
+  TBitmap bitmap = WhiteBitmap(60, 60);
+  bitmap.SetScale(3);
+  bitmap.Canvas().FillDisc(10.1, 9.7, 7.3, clBlack);
+  double ink = 0;
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) ink += (255 - RedOf(bitmap.Canvas().Pixel(x, y))) / 255.0;
+  }
+  const double r = 7.3 * 3;
+  // The polygon strays at most 0.01 px inside the circle, and rounding each edge pixel to 8
+  // bits moves it by at most half a level.
+  EXPECT_NEAR(ink, M_PI * r * r, 2 * M_PI * r * (0.01 + 0.5 / 255));
+}
+
+TEST(CoverageRaster, AHalfCoveredPixelBlendsHalfway) {
+  TBitmap bitmap = WhiteBitmap(4, 4);
+  bitmap.SetScale(2);
+  // Layout 0.25 is device 0.5: the left half of column 0 and column 0 alone.
+  bitmap.Canvas().FillRect(0, 0, 0.25, 2, clBlack);
+  EXPECT_EQ(bitmap.Canvas().Pixel(0, 0), RGBColor(128, 128, 128));  // 127.5 to even
+  EXPECT_EQ(bitmap.Canvas().Pixel(1, 0), clWhite);
+  EXPECT_EQ(bitmap.Canvas().Pixel(0, 3), RGBColor(128, 128, 128));
+}
+
+struct BandCase {
+  const char* name;
+  double top0, top1, bottom0, bottom1;
+  std::vector<double> rows;  // expected coverage of rows 0, 1, 2, ...
+};
+
+void PrintTo(const BandCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ColumnBand : public testing::TestWithParam<BandCase> {};
+
+TEST_P(ColumnBand, CoversEachRowByTheBandsShare) {
+  const BandCase& c = GetParam();
+  TBitmap bitmap = WhiteBitmap(3, 6);
+  FillColumnBand(bitmap, 1, c.top0, c.top1, c.bottom0, c.bottom1, clBlack);
+  for (std::size_t y = 0; y < c.rows.size(); ++y) {
+    const double ink = (255 - RedOf(bitmap.Canvas().Pixel(1, static_cast<int>(y)))) / 255.0;
+    EXPECT_NEAR(ink, c.rows[y], 0.5 / 255) << "row " << y;
+    EXPECT_EQ(bitmap.Canvas().Pixel(0, static_cast<int>(y)), clWhite);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ColumnBand,
+    testing::Values(BandCase{"level", 1.25, 1.25, 2.75, 2.75, {0, 0.75, 0.75, 0}},
+                    // The top edge falls from row 0 to row 2 across the column: the band takes
+                    // a triangle of row 0, three quarters of row 1 and all of row 2.
+                    BandCase{"sloped", 0, 2, 3, 3, {0.25, 0.75, 1, 0}},
+                    BandCase{"thin", 2.4, 2.4, 2.6, 2.6, {0, 0, 0.2, 0}}));
+
+}  // namespace
