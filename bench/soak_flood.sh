@@ -4,7 +4,7 @@
 # 10,000 to 200,000) and checks that the window ends showing the last position.
 #
 # usage: bench/soak_flood.sh [BUILD_DIR]   (default: build; PROGRAM=... runs another binary)
-# Needs xvfb-run and xdotool (bash scripts/install-packages test installs them).
+# Needs Xvfb and xdotool (bash scripts/install-packages test installs them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${1:-build}
@@ -13,10 +13,11 @@ grab=${GRAB:-$build_dir/bench/screen_grab}
 for tool in "$program" "$grab"; do
   [ -x "$tool" ] || { echo "missing $tool: build first (scripts/build)" >&2; exit 2; }
 done
-command -v xdotool >/dev/null && command -v xvfb-run >/dev/null ||
-  { echo "needs xdotool and xvfb-run" >&2; exit 2; }
+command -v xdotool >/dev/null && command -v Xvfb >/dev/null ||
+  { echo "needs xdotool and Xvfb" >&2; exit 2; }
 
-exec xvfb-run -a -s "-screen 0 1280x1536x24 -dpi 96" bash -s -- "$program" "$grab" <<'INNER'
+exec tests/support/with_xvfb.sh -s "-screen 0 1280x1536x24 -dpi 96" \
+  bash -s -- "$program" "$grab" <<'INNER'
 set -euo pipefail
 program=$1 grab=$2
 work=$(mktemp -d)
