@@ -233,6 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
     Values, SliderSetThroughInterface,
     ::testing::Values(SetCase{"AngleBelowTheBeam", "ScrollBar1", QVariant(-120.0), 120},
                       SetCase{"AngleRoundsToWholeDegrees", "ScrollBar1", QVariant(30.4), -30},
+                      // Fractions of a half and more round up in magnitude; exact halves go
+                      // to the even position, as every rounding to nearest in the program.
+                      SetCase{"AngleRoundsUpFromAboveHalf", "ScrollBar1", QVariant(59.6), -60},
+                      SetCase{"AngleHalfToEvenDown", "ScrollBar1", QVariant(58.5), -58},
+                      SetCase{"AngleHalfToEvenUp", "ScrollBar1", QVariant(-59.5), 60},
+                      SetCase{"EnergyRoundsUpFromAboveHalf", "ScrollBar2", QVariant(412.36), 4124},
+                      SetCase{"EnergyHalfToEvenDown", "ScrollBar2", QVariant(412.25), 4122},
+                      SetCase{"EnergyHalfToEvenUp", "ScrollBar2", QVariant(412.75), 4128},
+                      SetCase{"ZoomRoundsUpFromAboveHalf", "ScrollBar3", QVariant(20.7), 21},
+                      SetCase{"ZoomHalfToEvenUp", "ScrollBar3", QVariant(21.5), 22},
                       SetCase{"AngleClampedAbove", "ScrollBar1", QVariant(1e12), -170},
                       SetCase{"AngleClampedBelow", "ScrollBar1", QVariant(-Infinity), 170},
                       SetCase{"EnergyInKeV", "ScrollBar2", QVariant(412.3), 4123},

@@ -56,6 +56,9 @@ const CommandLineCase kCases[] = {
     Starts("HighEndsSingleDash", {"-winkel", "170", "-energie", "800,0", "-zoom", "150"}, -170,
            8000, 150),
     Starts("ForwardAndOneDecimal", {"--winkel", "0", "--energie", "0123,4"}, 0, 1234, 20),
+    // An explicit plus is no minus: not mirrored, not out of range.
+    Starts("ExplicitPlusSigns", {"--winkel", "+90", "--energie", "+661,7", "--zoom", "+40"}, -90,
+           6617, 40),
 
     Answers("Help", {"--help"}, QStringLiteral("Aufruf: gammastreu [Optionen]\n")),
     Answers("HelpShort", {"-h"}, QStringLiteral("Aufruf: gammastreu [Optionen]\n")),

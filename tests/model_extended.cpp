@@ -12,6 +12,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/extended.h"
@@ -146,6 +147,10 @@ struct BinaryCase {
   std::function<Soft(const Soft&, const Soft&)> software;
 };
 
+void PrintTo(const BinaryCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 class BasicOperation : public testing::TestWithParam<BinaryCase> {};
 
 TEST_P(BasicOperation, MatchesX87BitForBit) {
@@ -162,6 +167,88 @@ TEST_P(BasicOperation, MatchesX87BitForBit) {
                     << Show(expected) << ", emulation " << Show(actual);
     }
   }
+}
+
+// Values at the ends of the range and the factors that take them across: the smallest
+// subnormals (odd multiples give ties when halved), the boundary between subnormal and
+// normal, the largest value, and factors just below and above one.
+std::vector<long double> EdgeOfRangeValues() {
+  std::vector<long double> values;
+  for (const std::uint64_t subnormal :
+       {std::uint64_t{1}, std::uint64_t{2}, std::uint64_t{3}, std::uint64_t{5}, std::uint64_t{7},
+        std::uint64_t{0x4000000000000001}, std::uint64_t{0x7FFFFFFFFFFFFFFF}}) {
+    values.push_back(FromBits(false, 0, subnormal));
+  }
+  for (const std::uint64_t significand :
+       {std::uint64_t{0x8000000000000000}, std::uint64_t{0x8000000000000001}, ~std::uint64_t{0}}) {
+    values.push_back(FromBits(false, 1, significand));      // the smallest normals
+    values.push_back(FromBits(false, 2, significand));      // twice those
+    values.push_back(FromBits(false, 32766, significand));  // the largest values
+  }
+  for (const long double factor : {0.25L, 0.5L, 0.75L, 1.5L, 3.0L, 0x1p-63L, 0x1p63L, 0x1p64L - 1,
+                                   1 - 0x1p-64L, 1 + 0x1p-63L, 0xa.aaaaaaaaaaaaaabp-5L /* 1/3 */}) {
+    values.push_back(factor);
+  }
+  return values;
+}
+
+// Operand pairs that random operands almost never form, where a result is rounded in a
+// rarely taken way:
+// - sums whose operands lie 63 to 128 places apart, so that the smaller one's bits beyond
+//   the guard bits only count as a sticky bit. A significand just over a power of two
+//   (0x8000000000000001) 64 places below leaves a difference exactly halfway between two
+//   values but for the sticky part, which decides the rounding.
+// - products and quotients of the values at the ends of the range with each other: ties
+//   and rounding among the subnormals, rounding up into the smallest normal, and rounding
+//   up into infinity.
+std::vector<std::pair<long double, long double>> DirectedPairs() {
+  std::vector<std::pair<long double, long double>> pairs;
+  const auto addSigned = [&pairs](long double a, long double b) {
+    for (const long double x : {a, -a}) {
+      for (const long double y : {b, -b}) {
+        pairs.emplace_back(x, y);
+        pairs.emplace_back(y, x);
+      }
+    }
+  };
+  for (const std::uint64_t big :
+       {std::uint64_t{0x8000000000000000}, ~std::uint64_t{0}, std::uint64_t{0xA245BD5FBB684000},
+        std::uint64_t{0xC000000000000001}}) {
+    for (const int exponent : {16383, 200, 32766}) {
+      for (const std::uint64_t small :
+           {std::uint64_t{0x8000000000000001}, std::uint64_t{0x8000000000000003},
+            std::uint64_t{0x8000000000000000}, ~std::uint64_t{0}}) {
+        for (const int apart : {63, 64, 65, 66, 127, 128}) {
+          addSigned(FromBits(false, exponent, big), FromBits(false, exponent - apart, small));
+        }
+      }
+    }
+  }
+  // The exact product of two significands just over a power of two has its last bit 126
+  // places below its first; in the subnormal range that bit falls out of the 128 bits the
+  // rounding shifts and must survive as the sticky bit behind a set guard bit.
+  const long double justOverOne = FromBits(false, 8192, 0x8000000000000001);
+  for (int exponent = 8186; exponent <= 8194; ++exponent) {
+    addSigned(FromBits(false, exponent, 0x8000000000000001), justOverOne);
+  }
+  const std::vector<long double> edges = EdgeOfRangeValues();
+  for (const long double a : edges) {
+    for (const long double b : edges) addSigned(a, b);
+  }
+  return pairs;
+}
+
+TEST_P(BasicOperation, DirectedOperandsMatchX87BitForBit) {
+  int failures = 0;
+  for (const auto& [a, b] : DirectedPairs()) {
+    const long double expected = GetParam().hardware(a, b);
+    const long double actual = ToHard(GetParam().software(ToSoft(a), ToSoft(b)));
+    if (!Same(expected, actual) && ++failures <= 5) {
+      ADD_FAILURE() << GetParam().name << "(" << Show(a) << ", " << Show(b) << "): x87 "
+                    << Show(expected) << ", emulation " << Show(actual);
+    }
+  }
+  EXPECT_EQ(failures, 0) << "operand pairs that differ from x87";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -188,6 +275,19 @@ TEST(ExtendedEmulation, SquareRootMatchesX87BitForBit) {
       ADD_FAILURE() << "sqrt(" << Show(a) << "): x87 " << Show(expected) << ", emulation "
                     << Show(actual);
     }
+  }
+  // Both parities of the exponent with the longest significand, whose root lies closest
+  // below a rounding boundary, exact squares, and the ends of the range.
+  std::vector<long double> directed = EdgeOfRangeValues();
+  for (const int exponent : {1, 2, 16382, 16383, 16384, 32765, 32766}) {
+    directed.push_back(FromBits(false, exponent, ~std::uint64_t{0}));
+    directed.push_back(FromBits(false, exponent, 0xFFFFFFFFFFFFFFFEu));
+  }
+  for (const long double square : {4.0L, 0x1p-16444L, 0x1p62L + 0x1p32L + 1 /* (2^31 + 1)^2 */}) {
+    directed.push_back(square);
+  }
+  for (const long double a : directed) {
+    EXPECT_TRUE(Same(std::sqrt(a), ToHard(Sqrt(ToSoft(a))))) << "sqrt(" << Show(a) << ")";
   }
 }
 
@@ -257,6 +357,39 @@ TEST(ExtendedEmulation, ConversionsMatchX87) {
   for (const long double tie : {0.5L, 1.5L, 2.5L, -0.5L, -2.5L, 0x1p62L + 0.5L}) {
     EXPECT_TRUE(Same(std::nearbyint(tie), ToHard(RoundToEven(ToSoft(tie))))) << Show(tie);
   }
+  // To double at its edges, where random operands rarely land on the one bit that decides:
+  // ties of the normal doubles, of the subnormal doubles (half the smallest goes to zero,
+  // the largest subnormal's tie up into the smallest normal), the tie beyond the largest
+  // double, which rounds to infinity, and the neighbours of each tie.
+  const long double largestDouble = std::numeric_limits<double>::max();
+  for (const long double tie :
+       {1 + 0x1p-53L, 1 + 3 * 0x1p-53L, 0x1p-1075L, 3 * 0x1p-1075L, 0x1p-1022L - 0x1p-1075L,
+        largestDouble + 0x1p970L, 0x1p-1076L, 0x1p1024L}) {
+    for (const long double a : {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, 2 * tie)}) {
+      for (const long double v : {a, -a}) {
+        const double expectedDouble = static_cast<double>(v);
+        const double actualDouble = static_cast<double>(ToSoft(v));
+        EXPECT_EQ(std::memcmp(&expectedDouble, &actualDouble, sizeof(double)), 0)
+            << "to double " << Show(v) << ": x87 " << expectedDouble << ", emulation "
+            << actualDouble;
+      }
+    }
+  }
+  // The integer functions at the top of their range, where 64 bits leave one bit or none
+  // for the fraction.
+  for (const long double a : {0x1p62L + 1.5L, 0x1p63L - 1, 0x1p63L, 0x1p64L - 1, 0x1p-1L + 0x1p-64L,
+                              0x1p-1L - 0x1p-65L}) {
+    for (const long double v : {a, -a}) {
+      EXPECT_TRUE(Same(std::floor(v), ToHard(Floor(ToSoft(v))))) << "floor " << Show(v);
+      EXPECT_TRUE(Same(std::nearbyint(v), ToHard(RoundToEven(ToSoft(v)))))
+          << "nearbyint " << Show(v);
+    }
+  }
+  for (const std::int64_t n :
+       {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(),
+        std::numeric_limits<std::int64_t>::min() + 1}) {
+    EXPECT_TRUE(Same(static_cast<long double>(n), ToHard(Soft(n)))) << "from integer " << n;
+  }
 }
 
 TEST(ExtendedEmulation, HexLiteralsConvertExactly) {
@@ -297,6 +430,40 @@ TEST(ExtendedEmulation, DecimalExpansionMatchesPrintf) {
     std::snprintf(expected, sizeof expected, "%.17Le", tie);
     FormatScientific(actual, sizeof actual, 17, ToSoft(tie));
     EXPECT_STREQ(expected, actual);
+  }
+  // Rounding that random operands rarely meet: ties at other digit counts, to even and to
+  // odd; a carry through a run of nines into a new leading digit; no digits after the
+  // point; more digits than the value has; and the longest expansions at both ends of the
+  // range.
+  const struct {
+    long double value;
+    int digits;
+  } directed[] = {
+      {0.125L, 1},
+      {0.375L, 1},
+      {2.5L, 0},
+      {3.5L, 0},
+      {-0.5L, 0},
+      {9.5L, 0},
+      {999999.5L, 5},
+      {999998.5L, 5},
+      {99.96875L, 2},
+      {1 - 0x1p-64L, 17},
+      {1 - 0x1p-64L, 19},
+      {1 - 0x1p-64L, 20},
+      {0x1p64L, 25},
+      {0x1p63L + 1, 18},
+      {-0.0L, 3},
+      {0.1L, 40},
+      {FromBits(false, 0, 1), 30},
+      {FromBits(false, 0, ~std::uint64_t{0} >> 1), 17},
+      {std::numeric_limits<long double>::max(), 17},
+      {std::numeric_limits<long double>::max(), 0},
+  };
+  for (const auto& [value, digits] : directed) {
+    std::snprintf(expected, sizeof expected, "%.*Le", digits, value);
+    FormatScientific(actual, sizeof actual, digits, ToSoft(value));
+    EXPECT_STREQ(expected, actual) << Show(value) << " at " << digits << " digits";
   }
 }
 

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command as under a screen reader: in a virtual X server, on a private session bus,
-# with the accessibility bus started on it.
+# Runs a command as under a screen reader: in a virtual X server of its own, on a private
+# session bus, with the accessibility bus started on it. Nothing is shared with a run beside
+# it: the session bus listens on a fresh socket, and the accessibility bus's socket lies in
+# the runtime folder that with_xvfb.sh makes for this run alone.
 # usage: with_accessibility_bus.sh COMMAND [ARGUMENTS...]
 set -euo pipefail
 launcher=/usr/libexec/at-spi-bus-launcher
 
-exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1536x24 -dpi 96" bash -c '
+exec "$(dirname "$0")/../support/with_xvfb.sh" -s "-screen 0 1280x1536x24 -dpi 96" \
+  dbus-run-session -- bash -c '
   launcher=$1
   shift
   "$launcher" --launch-immediately &

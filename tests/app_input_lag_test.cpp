@@ -1,0 +1,82 @@
+// Lateness belongs to the key press that was late. Once it is handled, steps from other
+// sources (a drag, a value set by a screen reader) put their views on the screen before
+// their handler returns again, without waiting for another, timely key press.
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <chrono>
+
+#include "tests/app_window_fixture.h"
+
+namespace {
+
+std::uint64_t NowMs() {
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                        std::chrono::steady_clock::now().time_since_epoch())
+                                        .count());
+}
+
+// A key press as the window system delivers it, stamped `age` milliseconds ago on a clock
+// that runs with the steady clock.
+void PressKey(QWidget* target, Qt::Key key, std::uint64_t age) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  press.setTimestamp(NowMs() - age);
+  QCoreApplication::sendEvent(target, &press);
+}
+
+QPoint ThumbCenter(TScrollBar* bar) {
+  QStyleOptionSlider option;
+  option.initFrom(bar);
+  option.orientation = bar->orientation();
+  option.minimum = bar->minimum();
+  option.maximum = bar->maximum();
+  option.sliderPosition = bar->sliderPosition();
+  option.sliderValue = bar->value();
+  option.singleStep = bar->singleStep();
+  option.pageStep = bar->pageStep();
+  option.upsideDown = bar->invertedAppearance();
+  return bar->style()
+      ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
+      .center();
+}
+
+// The energy slider after one key press that waited half a second in the queue, and the
+// window's next paint, which shows that press's step.
+class AfterALateKeyPress : public ShownWindow {
+ protected:
+  void SetUp() override {
+    ShownWindow::SetUp();
+    if (HasFatalFailure()) return;
+    bar = form->ScrollBar2;
+    bar->setFocus();
+    PressKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
+    PressKey(bar, Qt::Key_Right, 500);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(bar->Position(), 3002);
+  }
+
+  TScrollBar* bar = nullptr;
+};
+
+TEST_F(AfterALateKeyPress, ADragCopiesItsStepsAtOnce) {
+  const QPoint thumb = ThumbCenter(bar);
+  const QPoint to = thumb + (bar->orientation() == Qt::Vertical ? QPoint(0, 30) : QPoint(30, 0));
+  PaintRecorder recorder{form->PaintBox1, form->PaintBox3};
+  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
+  QTest::mouseMove(bar, to);
+  EXPECT_GT(bar->Position(), 3002);
+  EXPECT_TRUE(recorder.painted.contains(QStringLiteral("PaintBox1"))) << "the diagram waited";
+  EXPECT_TRUE(recorder.painted.contains(QStringLiteral("PaintBox3"))) << "the spectrum waited";
+  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+TEST_F(AfterALateKeyPress, AValueFromAScreenReaderIsCopiedAtOnce) {
+  PaintRecorder recorder{form->PaintBox1, form->PaintBox3};
+  QAccessible::queryAccessibleInterface(bar)->valueInterface()->setCurrentValue(412.3);
+  EXPECT_EQ(bar->Position(), 4123);
+  EXPECT_EQ(recorder.painted, (QStringList{"PaintBox1", "PaintBox3"}));
+}
+
+}  // namespace
