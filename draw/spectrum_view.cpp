@@ -55,6 +55,32 @@ double LayoutColumnOfEdge(int b, double scale) {
   return b / scale - 0.5;
 }
 
+// The wavelength in pm at the device column edge b.
+double EdgeWavelength(int b, double scale) {
+  return LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
+}
+
+struct UnshiftedEdgeParts {
+  bool valid = false;
+  double scale = 0;
+  int columns = 0;
+  double primaryWavelength = 0;
+  double photonEnergy = 0;
+  std::array<Extended, kMostColumns + 4> parts{};
+
+  bool Matches(double s, int c, double primary, double energy) const {
+    return valid && scale == s && columns == c && primaryWavelength == primary &&
+           photonEnergy == energy;
+  }
+  void Keep(double s, int c, double primary, double energy) {
+    valid = true;
+    scale = s;
+    columns = c;
+    primaryWavelength = primary;
+    photonEnergy = energy;
+  }
+};
+
 // Device row of a layout intensity height: the 1x row of the point's centre times the scale.
 double DeviceRow(double intensity, double peak, double scale) {
   return (static_cast<double>(AxisRow) + 0.5 - static_cast<double>(PeakHeight) * intensity / peak) *
@@ -122,14 +148,24 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   }
   static EdgeRows rows;
   const int columns = CurveColumns(canvas);
+  // The unshifted line's part at every edge, kept while the scale, the width, the primary
+  // wavelength and the energy stay: a step of the angle slider reuses it.
+  static UnshiftedEdgeParts unshifted;
+  if (!unshifted.Matches(scale, columns, primaryWavelength, photonEnergy)) {
+    for (int b = -1; b <= columns + 1; ++b) {
+      unshifted.parts[static_cast<std::size_t>(b + 1)] =
+          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, photonEnergy);
+    }
+    unshifted.Keep(scale, columns, primaryWavelength, photonEnergy);
+  }
   // Between the samples a line's top can rise up to a hundredth above the highest sample;
   // the curve is scaled to its own highest point, so that, as at scale 1, the top of the
   // highest line touches the peak row.
   double highest = peak;
   for (int b = -1; b <= columns + 1; ++b) {
-    const double wavelength = LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
     const double intensity =
-        SpectrumIntensity(wavelength, primaryWavelength, scatteredWavelength, photonEnergy);
+        IntensityWithComptonLine(unshifted.parts[static_cast<std::size_t>(b + 1)],
+                                 EdgeWavelength(b, scale), scatteredWavelength, photonEnergy);
     rows[static_cast<std::size_t>(b + 1)] = intensity;
     highest = std::max(highest, intensity);
   }

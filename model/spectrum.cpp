@@ -63,6 +63,19 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
                          scatteredWavelength, energy);
 }
 
+Extended UnshiftedLinePart(double x, double primaryWavelength, double photonEnergy) {
+  assert(std::isfinite(x) && std::isfinite(primaryWavelength));
+  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
+  return UnshiftedLineSum(x, primaryWavelength, photonEnergy);
+}
+
+double IntensityWithComptonLine(Extended unshiftedPart, double x, double scatteredWavelength,
+                                double photonEnergy) {
+  assert(std::isfinite(x) && std::isfinite(scatteredWavelength));
+  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
+  return WithComptonLine(unshiftedPart, x, scatteredWavelength, photonEnergy);
+}
+
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples) {
   UnshiftedLineSums fresh;

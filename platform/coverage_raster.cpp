@@ -12,6 +12,11 @@ int FloorInt(double v) {
   return static_cast<int>(std::floor(v));
 }
 
+// The row floor(y), kept to 0..height so that a shape far outside the bitmap converts.
+int RowAtOrAbove(double y, int height) {
+  return FloorInt(std::clamp(y, 0.0, static_cast<double>(height)));
+}
+
 }  // namespace
 
 void CoverageRaster::Touch(int first, int last) {
@@ -60,9 +65,15 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
     Touch(0, 0);
     return;
   }
-  if (xl >= width) return;
-  const int firstColumn = FloorInt(xl);
-  if (firstColumn >= 0 && firstColumn == FloorInt(xr)) {
+  if (xl >= width) {
+    // Adds nothing to the bitmap's cells, but the shape reaches to its right edge.
+    Touch(width, width);
+    return;
+  }
+  // Compared as doubles: a piece far outside the bitmap has no int column.
+  const double firstEdge = std::floor(xl);
+  if (xl >= 0 && xr < firstEdge + 1) {
+    const int firstColumn = static_cast<int>(firstEdge);
     Touch(firstColumn, firstColumn + 1);
     const double middle = (xl + xr) * 0.5;
     const double right = firstColumn + 1 - middle;
@@ -141,8 +152,8 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
   const int green = GreenOf(ResolveColor(color));
   const int blue = BlueOf(ResolveColor(color));
   const std::uint32_t word = PixelFromColor(color);
-  const int firstRow = std::max(FloorInt(top_), 0);
-  const int endRow = std::min(static_cast<int>(std::ceil(bottom_)), bitmap.Height());
+  const int firstRow = RowAtOrAbove(top_, bitmap.Height());
+  const int endRow = RowAtOrAbove(std::ceil(bottom_), bitmap.Height());
   for (int y = firstRow; y < endRow; ++y) {
     int first = 0, end = 0;
     AccumulateRow(y, width, first, end);
@@ -210,9 +221,8 @@ void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bot
     return;
   }
   const TColor line = ResolveColor(color);
-  const int firstRow = std::max(FloorInt(std::min(top0, top1)), 0);
-  const int endRow =
-      std::min(static_cast<int>(std::ceil(std::max(bottom0, bottom1))), bitmap.Height());
+  const int firstRow = RowAtOrAbove(std::min(top0, top1), bitmap.Height());
+  const int endRow = RowAtOrAbove(std::ceil(std::max(bottom0, bottom1)), bitmap.Height());
   for (int y = firstRow; y < endRow; ++y) {
     const double c =
         std::clamp(ShareAbove(bottom0, bottom1, y) - ShareAbove(top0, top1, y), 0.0, 1.0);

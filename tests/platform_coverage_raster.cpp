@@ -69,6 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
         CoverageCase{
             "full beside the left edge", {{-50, 0}, {1.25, 0}, {1.25, 1}, {-50, 1}}, 0, 0, 1.0},
         CoverageCase{"beyond the right edge", {{7.75, 0}, {90, 0}, {90, 1}, {7.75, 1}}, 7, 0, 0.25},
+        // Coordinates no int can hold, on both sides: the row is simply full.
+        CoverageCase{
+            "far beyond both edges", {{-1e12, 0}, {1e12, 0}, {1e12, 1}, {-1e12, 1}}, 3, 0, 1.0},
         // A triangle with its tip in the pixel: x from 4 to 5 and y spread over two rows.
         CoverageCase{"slanted edge", {{4, 0}, {5, 2}, {4, 2}}, 4, 1, 0.75}));
 
