@@ -286,7 +286,8 @@ TEST(CanvasTextScaled, PlacesTheBoxOfTheBitmapsScale) {
         const bool inBox =
             x >= left && y >= top && x < left + box.Width() && y < top + box.Height();
         const std::uint32_t expected = inBox ? box.ScanLine(y - top)[x - left] : 0xFFFFFFFFu;
-        ASSERT_EQ(std::as_const(bitmap).ScanLine(y)[x], expected) << x << "," << y << " at " << scale;
+        ASSERT_EQ(std::as_const(bitmap).ScanLine(y)[x], expected)
+            << x << "," << y << " at " << scale;
       }
     }
   }
