@@ -61,7 +61,8 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
 
   return {
     engine,
-    // The puppeteer page itself, for tests that run in Chromium alone.
+    // The puppeteer browser and page themselves, for tests that run in Chromium alone.
+    browser,
     page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     title: () => page.title(),

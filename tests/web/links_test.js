@@ -130,7 +130,7 @@ describe('links to a prepared setting', () => {
       assert.deepEqual(await shownNotes(page), { alerts: c.notes, status: [], markup: 0 }, c.query);
       assert.equal(await page.evaluate(() => window.injected), undefined, c.query);
     }
-    assert.deepEqual(session.problems, []);
+    assert.deepEqual(await session.problems(), []);
   });
 
   it('moves the window below the notes; "Schließen", reached with Tab, moves it back', async () => {
@@ -219,7 +219,7 @@ describe('links to a prepared setting', () => {
     assert.deepEqual(field, { id: true, value: link, selected: link });
   });
 
-  it('logged no console error or warning', () => {
-    assert.deepEqual(session.problems, []);
+  it('logged no console error or warning', async () => {
+    assert.deepEqual(await session.problems(), []);
   });
 });

@@ -149,6 +149,9 @@ for (const scale of SCALES) {
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
       const described = await page.$eval('#PaintBox1Text', (e) => e.textContent);
       await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: other });
+      // Chromium's screen emulation changes the ratio without the events a real zoom brings;
+      // the resize that comes with a real zoom is sent by hand.
+      await page.evaluate(() => window.dispatchEvent(new Event('resize')));
       await page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, {},
                                  deviceLength(480, other));
       await assertMatchesDesktop(page, references.get(other));
@@ -156,6 +159,7 @@ for (const scale of SCALES) {
       assert.equal(await page.$eval('#PaintBox1Text', (e) => e.textContent), described);
       // And back, through the query made for the new ratio.
       await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: scale });
+      await page.evaluate(() => window.dispatchEvent(new Event('resize')));
       await page.waitForFunction((w) => document.getElementById('PaintBox1').width === w, {},
                                  deviceLength(480, scale));
       await assertMatchesDesktop(page, references.get(scale));

@@ -173,7 +173,7 @@ describe('the measurement series under a German browser language', () => {
     const edit = await (await page.$('#Edit8')).boundingBox();
     await page.mouse.click(edit.x + 5, edit.y + 5, { button: 'right' });
     assert.equal(await page.$('#ContextMenu'), null);
-    assert.deepEqual(session.problems, []);
+    assert.deepEqual(await session.problems(), []);
   });
 });
 
@@ -186,7 +186,7 @@ describe('the measurement series under an English browser language', () => {
       assert.equal(await announced(session.page), 'Messwert 4 übernommen: 0 °, Δλ = 0.000 pm');
       assert.deepEqual(await downloadedCsv(session.page),
                        fs.readFileSync(path.join(GOLDEN, 'series_en.csv')));
-      assert.deepEqual(session.problems, []);
+      assert.deepEqual(await session.problems(), []);
     } finally {
       await session.close();
     }
