@@ -16,8 +16,8 @@
 #include "draw/series_plot.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
-#include "draw/view_picture.h"
 #include "draw/spectrum_view.h"
+#include "draw/view_picture.h"
 #include "model/kinematics.h"
 #include "model/measurement_series.h"
 #include "model/scatter_state.h"
@@ -382,8 +382,8 @@ EMSCRIPTEN_KEEPALIVE const char* gs_address_query(int anglePosition, int energyP
 // A view drawn afresh for a picture to keep, at any scale, from the given positions: R, G,
 // B, A bytes valid until the next call; gs_picture_width and gs_picture_height give its size.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosition,
-                                                        int energyPosition, int zoom,
-                                                        double scale) {
+                                                         int energyPosition, int zoom,
+                                                         double scale) {
   if (view < 0 || view >= ViewCount) return nullptr;
   constexpr std::array<ViewPictureKind, ViewCount> kinds = {
       ViewPictureKind::Diagram, ViewPictureKind::Spectrum, ViewPictureKind::Setup};

@@ -1,7 +1,7 @@
 // Chromium (over the DevTools protocol) and Firefox (over WebDriver BiDi) through
 // puppeteer-core, behind the same small interface as the WebKit session: the page opened
-// from disk, every request that is not the file or a data: or blob: URL aborted, console errors and
-// warnings and page errors collected.
+// from disk, every request that is not the file or a data: or blob: URL aborted, console
+// errors and warnings and page errors collected.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');

@@ -81,7 +81,7 @@ describe('pictures of the views', () => {
     session = await openPage('de-DE');
     page = session.page;
     downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-pictures-'));
-    const browserSession = await session.browser.target().createCDPSession();
+    const browserSession = await page.browser().target().createCDPSession();
     await browserSession.send('Browser.setDownloadBehavior',
                               { behavior: 'allow', downloadPath: downloads });
     await browserSession.send('Browser.grantPermissions',
@@ -110,8 +110,10 @@ describe('pictures of the views', () => {
       .find((item) => item.textContent === 'Bild speichern…'));
     await save.click();
     assert.equal(await page.evaluate(() => document.activeElement.textContent), '1×');
-    await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.textContent), '2×');
+    for (const [key, button] of [['Tab', '2×'], ['ArrowDown', '300 dpi'], ['ArrowUp', '2×']]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), button);
+    }
     await page.keyboard.press('Enter');
     const png = decodePng(await downloaded(FILE_NAME));
     assert.deepEqual([png.width, png.height], [1470, 482]);
@@ -148,6 +150,8 @@ describe('pictures of the views', () => {
     assert.deepEqual(await page.$$eval('#Notes p[role="alert"]', (notes) => notes.map((n) => n.textContent)),
                      ['Der Browser erlaubt das Kopieren von Bildern nicht. „Bild speichern…“ ' +
                       'legt es als Datei ab.']);
-    assert.deepEqual(session.problems, []);
+    assert.deepEqual(await session.problems(), []);
+    // Nothing went out but the page itself.
+    assert.deepEqual((await session.requests()).filter((url) => !url.startsWith('file:')), []);
   });
 });

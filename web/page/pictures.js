@@ -96,8 +96,20 @@ const GammastreuPictures = (function () {
     };
     for (const choice of SCALES) button(choice.label, () => then(choice.scale));
     button('Abbrechen', () => {});
+    // The arrows and Tab move between the buttons and stay in the dialog.
     dialog.addEventListener('keydown', (event) => {
-      if (event.key === 'Escape') { event.preventDefault(); close(); }
+      const all = Array.from(dialog.querySelectorAll('button'));
+      const here = all.indexOf(document.activeElement);
+      const back = event.key === 'ArrowUp' || (event.key === 'Tab' && event.shiftKey);
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        close();
+      } else if (back || event.key === 'ArrowDown' || event.key === 'Tab') {
+        // Not on to the page's own Tab order, which would leave the dialog.
+        event.preventDefault();
+        event.stopPropagation();
+        all[(here + (back ? all.length - 1 : 1)) % all.length].focus();
+      }
     });
     dialog.style.position = 'fixed';
     dialog.style.left = '40px';
