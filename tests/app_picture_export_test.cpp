@@ -134,6 +134,26 @@ TEST_F(PictureExport, WholeWindowAtTwiceShowsReadOutsAndViewsAtThatScale) {
   EXPECT_EQ(SpectrumBitmap->Scale(), 1);
 }
 
+// The menu's pictures are of the view it opens over, and of the whole window elsewhere, with
+// the file name saying which.
+TEST_F(PictureExport, SubjectIsTheViewUnderThePointer) {
+  struct Case {
+    QWidget* widget;
+    PictureSubject subject;
+    const char* word;
+  };
+  for (const Case& c : {Case{form->PaintBox2, PictureSubject::Setup, "aufbau"},
+                        Case{form->PaintBox1, PictureSubject::Diagram, "impulsdiagramm"},
+                        Case{form->PaintBox3, PictureSubject::Spectrum, "spektrum"},
+                        Case{form->ScrollBar2, PictureSubject::Window, "fenster"},
+                        Case{form->Edit1, PictureSubject::Window, "fenster"}}) {
+    SCOPED_TRACE(c.widget->objectName().toStdString());
+    EXPECT_EQ(PictureSubjectAt(*form, c.widget->mapToGlobal(QPoint(3, 3))), c.subject);
+    EXPECT_EQ(SuggestedPictureName(*form, c.subject),
+              QStringLiteral("gammastreu-%1-90grad-661,7keV.png").arg(QLatin1String(c.word)));
+  }
+}
+
 // Right click on the spectrum, then from the keyboard: down to "Bild kopieren", into its
 // submenu, down to "2×", Return: the clipboard holds the spectrum at 2.
 TEST_F(PictureExport, CopyFromTheSpectrumsMenu) {
