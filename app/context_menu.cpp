@@ -6,6 +6,7 @@
 #include <QMenu>
 
 #include "app/measurement_recorder.h"
+#include "app/picture_export.h"
 #include "app/series_window.h"
 #include "app/setting_command.h"
 #include "app/unit1.h"
@@ -52,7 +53,10 @@ class ContextMenuOpener : public QObject {
     menu->setAccessibleName(QStringLiteral("Kontextmen\u00FC"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     FillContextMenu(*menu, CommandsOf(form_));
-    menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+    const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+    // For the view under the pointer (or the focused view, from the keyboard).
+    AddPictureMenus(*menu, form_, PictureSubjectAt(form_, at));
+    menu->popup(at);
     event->accept();
     return true;
   }
@@ -64,8 +68,8 @@ class ContextMenuOpener : public QObject {
 }  // namespace
 
 // Every entry of the window's context menu, in order. A new command is made in
-// InstallContextMenu and added here; "Bild speichern…" and "Befehl für diese Einstellung
-// kopieren" belong below the separator.
+// InstallContextMenu and added here; "Bild speichern…" and "Bild kopieren", which depend on
+// where the menu opens, follow at the end.
 void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
   menu.addAction(commands.RecordMeasurement);
   menu.addAction(commands.ShowSeries);

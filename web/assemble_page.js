@@ -21,7 +21,8 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
 // The page's scale (the front end uses it), the front end, then the context menu that
 // features add entries to, then those features.
-const pageScripts = ['device_scale.js', 'front.js', 'context_menu.js', 'series.js', 'links.js'];
+const pageScripts = ['device_scale.js', 'front.js', 'context_menu.js', 'series.js',
+                     'pictures.js', 'links.js'];
 
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),

@@ -17,6 +17,7 @@
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
+#include "draw/view_picture.h"
 #include "model/kinematics.h"
 #include "model/measurement_series.h"
 #include "model/scatter_state.h"
@@ -65,6 +66,10 @@ struct Core {
   // The page address's start positions and notes, and the last query handed out.
   StartAddressReading address;
   std::string query;
+  // The last picture to keep ("Bild speichern…"), as R, G, B, A bytes, and its size.
+  std::vector<std::uint8_t> picture;
+  int pictureWidth = 0;
+  int pictureHeight = 0;
 };
 
 Core& TheCore() {
@@ -372,6 +377,34 @@ EMSCRIPTEN_KEEPALIVE const char* gs_address_query(int anglePosition, int energyP
   Core& core = TheCore();
   core.query = StartAddressQuery({anglePosition, energyPosition, zoom});
   return core.query.c_str();
+}
+
+// A view drawn afresh for a picture to keep, at any scale, from the given positions: R, G,
+// B, A bytes valid until the next call; gs_picture_width and gs_picture_height give its size.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosition,
+                                                         int energyPosition, int zoom,
+                                                         double scale) {
+  if (view < 0 || view >= ViewCount) return nullptr;
+  constexpr std::array<ViewPictureKind, ViewCount> kinds = {
+      ViewPictureKind::Diagram, ViewPictureKind::Spectrum, ViewPictureKind::Setup};
+  Core& core = TheCore();
+  scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
+  const TBitmap picture =
+      DrawViewPicture(kinds[view], LoadPictureAt(Backgrounds[view], scale),
+                      StartPositions{anglePosition, energyPosition, zoom}, scale);
+  core.pictureWidth = picture.Width();
+  core.pictureHeight = picture.Height();
+  core.picture.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
+  for (int y = 0; y < picture.Height(); ++y) {
+    ConvertToRgba(picture, y, 0, picture.Width(), core.picture);
+  }
+  return core.picture.data();
+}
+EMSCRIPTEN_KEEPALIVE int gs_picture_width() {
+  return TheCore().pictureWidth;
+}
+EMSCRIPTEN_KEEPALIVE int gs_picture_height() {
+  return TheCore().pictureHeight;
 }
 
 }  // extern "C"

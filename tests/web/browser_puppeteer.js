@@ -1,7 +1,7 @@
 // Chromium (over the DevTools protocol) and Firefox (over WebDriver BiDi) through
 // puppeteer-core, behind the same small interface as the WebKit session: the page opened
-// from disk, every request that is not the file or a data: URL aborted, console errors and
-// warnings and page errors collected.
+// from disk, every request that is not the file or a data: or blob: URL aborted, console
+// errors and warnings and page errors collected.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -52,8 +52,10 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
   await page.setRequestInterception(true);
   page.on('request', (request) => {
     const url = request.url();
-    if (url !== pageUrl && !url.startsWith('data:')) requests.push(url);
-    if (url.startsWith('file:') || url.startsWith('data:')) request.continue();
+    // blob: URLs are the page's own pictures to download, made in the page.
+    const local = url.startsWith('data:') || url.startsWith('blob:');
+    if (url !== pageUrl && !local) requests.push(url);
+    if (url.startsWith('file:') || local) request.continue();
     else request.abort();
   });
   await page.goto(pageUrl);

@@ -1,0 +1,167 @@
+#include "app/picture_export.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QMessageBox>
+#include <memory>
+#include <utility>
+
+#include "app/unit1.h"
+#include "draw/view_picture.h"
+#include "pictures/load_picture.h"
+#include "platform/canvas.h"
+#include "platform/scale.h"
+
+namespace {
+
+StartPositions PositionsOf(const TForm1& form) {
+  return {form.ScrollBar1->Position(), form.ScrollBar2->Position(), form.ScrollBar3->Position()};
+}
+
+bool Under(const QWidget& widget, QPoint globalPos) {
+  return widget.isVisible() && widget.rect().contains(widget.mapFromGlobal(globalPos));
+}
+
+// A copy of the bitmap's pixels, whose words are already in the RGB32 layout.
+QImage ImageOf(const TBitmap& bitmap) {
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                bitmap.Width() * 4, QImage::Format_RGB32)
+      .copy();
+}
+
+QImage RenderView(const TForm1& form, ViewPictureKind view, PictureId background, double scale) {
+  return ImageOf(DrawViewPicture(view, LoadPictureAt(background, scale), PositionsOf(form), scale));
+}
+
+// The window as the screen would show it at the scale: the views' bitmaps and backgrounds
+// are made at the scale for this one rendering, then the window's own are put back. Nothing
+// the window shows changes.
+QImage RenderWindow(TForm1& form, double scale) {
+  TImage* const images[] = {form.Image3, form.Image2, form.Image1};
+  const double shownScale = DiagramBitmap->Scale();
+  auto makeBitmap = [scale](const QWidget& box, const TImage& image) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetScale(scale);
+    bitmap->SetWidth(DeviceLength(box.width(), scale));
+    bitmap->SetHeight(DeviceLength(box.height(), scale));
+    bitmap->Canvas().Draw(0, 0, image.Picture());
+    return bitmap;
+  };
+  for (TImage* image : images) image->SetScale(scale);
+  std::unique_ptr<TBitmap> diagram = makeBitmap(*form.PaintBox1, *form.Image3);
+  std::unique_ptr<TBitmap> spectrum = makeBitmap(*form.PaintBox3, *form.Image2);
+  std::unique_ptr<TBitmap> setup = makeBitmap(*form.PaintBox2, *form.Image1);
+  std::swap(diagram, DiagramBitmap);
+  std::swap(spectrum, SpectrumBitmap);
+  std::swap(setup, SetupBitmap);
+  RedrawViews();
+
+  QImage picture(DeviceLength(form.width(), scale), DeviceLength(form.height(), scale),
+                 QImage::Format_RGB32);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(form.palette().color(QPalette::Window));
+  form.render(&picture);
+
+  std::swap(diagram, DiagramBitmap);
+  std::swap(spectrum, SpectrumBitmap);
+  std::swap(setup, SetupBitmap);
+  for (TImage* image : images) image->SetScale(shownScale);
+  picture.setDevicePixelRatio(1);
+  return picture;
+}
+
+const char* SubjectWord(PictureSubject subject) {
+  switch (subject) {
+    case PictureSubject::Window:
+      return "fenster";
+    case PictureSubject::Setup:
+      return "aufbau";
+    case PictureSubject::Diagram:
+      return "impulsdiagramm";
+    case PictureSubject::Spectrum:
+      return "spektrum";
+  }
+  return "";
+}
+
+QString ScaleLabel(double scale) {
+  if (scale == 3.125) return QStringLiteral("300 dpi");
+  return QStringLiteral("%1\u00D7").arg(scale);
+}
+
+}  // namespace
+
+PictureSubject PictureSubjectAt(const TForm1& form, QPoint globalPos) {
+  if (Under(*form.PaintBox2, globalPos) || Under(*form.Image1, globalPos)) {
+    return PictureSubject::Setup;
+  }
+  if (Under(*form.PaintBox1, globalPos) || Under(*form.Image3, globalPos)) {
+    return PictureSubject::Diagram;
+  }
+  if (Under(*form.PaintBox3, globalPos) || Under(*form.Image2, globalPos)) {
+    return PictureSubject::Spectrum;
+  }
+  return PictureSubject::Window;
+}
+
+QImage RenderPicture(TForm1& form, PictureSubject subject, double scale) {
+  switch (subject) {
+    case PictureSubject::Setup:
+      return RenderView(form, ViewPictureKind::Setup, PictureId::Setup, scale);
+    case PictureSubject::Diagram:
+      return RenderView(form, ViewPictureKind::Diagram, PictureId::Diagram, scale);
+    case PictureSubject::Spectrum:
+      return RenderView(form, ViewPictureKind::Spectrum, PictureId::Spectrum, scale);
+    case PictureSubject::Window:
+      break;
+  }
+  return RenderWindow(form, scale);
+}
+
+QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
+  const StartPositions positions = PositionsOf(form);
+  return QStringLiteral("gammastreu-%1-%2grad-%3keV.png")
+      .arg(QLatin1String(SubjectWord(subject)),
+           QString::fromStdString(StartValueText(StartOption::Angle, positions.Angle)),
+           QString::fromStdString(StartValueText(StartOption::Energy, positions.Energy)));
+}
+
+bool SavePicture(TForm1& form, PictureSubject subject, double scale, const QString& path) {
+  QImageWriter writer(path, "png");
+  if (writer.write(RenderPicture(form, subject, scale))) return true;
+  QMessageBox::warning(&form, QStringLiteral("Bild speichern"),
+                       QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n"
+                                      "Bitte einen anderen Ort oder Namen w\u00E4hlen.")
+                           .arg(QDir::toNativeSeparators(path)));
+  return false;
+}
+
+void SavePictureWithDialog(TForm1& form, PictureSubject subject, double scale) {
+  const QString path =
+      QFileDialog::getSaveFileName(&form, QStringLiteral("Bild speichern"),
+                                   QDir::home().filePath(SuggestedPictureName(form, subject)),
+                                   QStringLiteral("PNG-Bild (*.png)"));
+  if (!path.isEmpty()) SavePicture(form, subject, scale, path);
+}
+
+void CopyPicture(TForm1& form, PictureSubject subject, double scale) {
+  QGuiApplication::clipboard()->setImage(RenderPicture(form, subject, scale));
+}
+
+void AddPictureMenus(QMenu& menu, TForm1& form, PictureSubject subject) {
+  QMenu* save = menu.addMenu(QStringLiteral("Bild speichern\u2026"));
+  save->setObjectName(QStringLiteral("SavePictureMenu"));
+  QMenu* copy = menu.addMenu(QStringLiteral("Bild kopieren"));
+  copy->setObjectName(QStringLiteral("CopyPictureMenu"));
+  for (const double scale : kPictureScales) {
+    save->addAction(ScaleLabel(scale), &form,
+                    [&form, subject, scale] { SavePictureWithDialog(form, subject, scale); });
+    copy->addAction(ScaleLabel(scale), &form,
+                    [&form, subject, scale] { CopyPicture(form, subject, scale); });
+  }
+}

@@ -1,0 +1,62 @@
+#include "draw/view_picture.h"
+
+#include "draw/momentum_diagram.h"
+#include "draw/setup_view.h"
+#include "draw/spectrum_view.h"
+#include "model/kinematics.h"
+#include "model/spectrum.h"
+#include "platform/canvas.h"
+#include "platform/scale.h"
+
+int ViewPictureWidth(ViewPictureKind view) {
+  switch (view) {
+    case ViewPictureKind::Setup:
+      return 420;
+    case ViewPictureKind::Diagram:
+      return 480;
+    case ViewPictureKind::Spectrum:
+      return 735;
+  }
+  return 0;
+}
+
+int ViewPictureHeight(ViewPictureKind view) {
+  switch (view) {
+    case ViewPictureKind::Setup:
+      return 419;
+    case ViewPictureKind::Diagram:
+      return 340;
+    case ViewPictureKind::Spectrum:
+      return 241;
+  }
+  return 0;
+}
+
+TBitmap DrawViewPicture(ViewPictureKind view, const TBitmap& background,
+                        const StartPositions& positions, double scale) {
+  TBitmap picture;
+  picture.SetScale(scale);
+  picture.SetWidth(DeviceLength(ViewPictureWidth(view), scale));
+  picture.SetHeight(DeviceLength(ViewPictureHeight(view), scale));
+  picture.Canvas().Draw(0, 0, background);
+  if (view == ViewPictureKind::Setup) {
+    DrawSetupView(picture, background, positions.Angle);
+    return picture;
+  }
+  // The decimal separator only reaches the read-outs' texts, which the picture leaves out.
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(positions.Angle, positions.Energy, ".", state, values, texts);
+  if (view == ViewPictureKind::Diagram) {
+    DrawMomentumDiagram(picture, background, state, positions.Zoom);
+    return picture;
+  }
+  // As the slider step draws the spectrum.
+  values.SpectrumPeak =
+      SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
+                     state.SpectrumSamples, state.SpectrumUnshiftedLine);
+  DrawSpectrumCurveAt(picture.Canvas(), state.SpectrumSamples, values.PrimaryWavelength,
+                      values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
+  return picture;
+}

@@ -1,0 +1,17 @@
+// One view drawn afresh for a picture to keep: a new bitmap of the view's size at any
+// scale, its background copied in and the view drawn from the slider positions, as the
+// window draws it at that scale. Both editions save and copy these.
+#pragma once
+
+#include "model/start_values.h"
+#include "platform/bitmap.h"
+
+enum class ViewPictureKind { Setup, Diagram, Spectrum };
+
+// The view's size in layout pixels, its paint box's size.
+int ViewPictureWidth(ViewPictureKind view);
+int ViewPictureHeight(ViewPictureKind view);
+
+// background: the view's picture at the same scale (LoadPictureAt).
+TBitmap DrawViewPicture(ViewPictureKind view, const TBitmap& background,
+                        const StartPositions& positions, double scale);

@@ -1,0 +1,152 @@
+// "Bild speichern…" and "Bild kopieren": the view under the pointer (or the focused view)
+// as a PNG, drawn afresh by the core at 1×, 2× or 300 dpi rather than taken from the screen,
+// as a download or through the Clipboard API. The whole window as a picture is the desktop
+// edition's: here the menu opened elsewhere says so.
+'use strict';
+
+const GammastreuPictures = (function () {
+  // The views in the core's numbering, their canvases and the words of the file names.
+  const VIEWS = [
+    { id: 'PaintBox1', core: 0, word: 'impulsdiagramm' },
+    { id: 'PaintBox3', core: 1, word: 'spektrum' },
+    { id: 'PaintBox2', core: 2, word: 'aufbau' },
+  ];
+  const SCALES = [{ label: '1×', scale: 1 }, { label: '2×', scale: 2 },
+                  { label: '300 dpi', scale: 3.125 }];
+
+  // The view where the menu was last asked for: the element under the pointer or, from the
+  // keyboard, the focused one.
+  let lastView = null;
+  document.addEventListener('contextmenu', (event) => {
+    const element = event.target instanceof Element ? event.target : null;
+    lastView = VIEWS.find((view) => element && element.closest('#' + view.id)) || null;
+  }, true);
+
+  // The PNG of the view at the scale, encoded by the browser from the core's pixels.
+  function pictureBlob(core, sliders, view, scale) {
+    const pointer = core._gs_picture_rgba(view.core, sliders.angle.position,
+                                          sliders.energy.position, sliders.zoom.position, scale);
+    const width = core._gs_picture_width();
+    const height = core._gs_picture_height();
+    const canvas = document.createElement('canvas');
+    canvas.width = width;
+    canvas.height = height;
+    const image = new ImageData(width, height);
+    image.data.set(core.HEAPU8.subarray(pointer, pointer + width * height * 4));
+    canvas.getContext('2d').putImageData(image, 0, 0);
+    return new Promise((resolve, reject) => canvas.toBlob(
+      (blob) => (blob ? resolve(blob) : reject(new Error('no PNG'))), 'image/png'));
+  }
+
+  // "gammastreu-spektrum-90grad-661,7keV.png", from the positions as a link writes them.
+  function fileName(core, sliders, view) {
+    const query = new URLSearchParams(core.UTF8ToString(core._gs_address_query(
+      sliders.angle.position, sliders.energy.position, sliders.zoom.position)));
+    return `gammastreu-${view.word}-${query.get('winkel')}grad-${query.get('energie')}keV.png`;
+  }
+
+  async function savePicture(core, sliders, view, scale) {
+    const blob = await pictureBlob(core, sliders, view, scale);
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = fileName(core, sliders, view);
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+    return link.download;
+  }
+
+  async function copyPicture(core, sliders, view, scale) {
+    try {
+      await navigator.clipboard.write([new ClipboardItem({
+        'image/png': pictureBlob(core, sliders, view, scale) })]);
+      GammastreuLinks.showNote('Bild kopiert.', 'status', 'picture');
+      return true;
+    } catch (error) {
+      GammastreuLinks.showNote('Der Browser erlaubt das Kopieren von Bildern nicht. ' +
+                               '„Bild speichern…“ legt es als Datei ab.', 'alert', 'picture');
+      return false;
+    }
+  }
+
+  // The scale choice: a small dialog with one button per scale, the first one focused;
+  // Escape or "Abbrechen" closes it.
+  function chooseScale(title, returnFocus, then) {
+    const dialog = document.createElement('div');
+    dialog.id = 'PictureScale';
+    dialog.className = 'context-menu';
+    dialog.setAttribute('role', 'dialog');
+    dialog.setAttribute('aria-label', title);
+    const heading = document.createElement('p');
+    heading.textContent = title + ' – Größe:';
+    dialog.appendChild(heading);
+    const close = () => {
+      dialog.remove();
+      if (returnFocus && document.contains(returnFocus)) returnFocus.focus();
+    };
+    const button = (label, action) => {
+      const element = document.createElement('button');
+      element.type = 'button';
+      element.className = 'context-menu-item';
+      element.textContent = label;
+      element.addEventListener('click', () => { close(); action(); });
+      dialog.appendChild(element);
+      return element;
+    };
+    for (const choice of SCALES) button(choice.label, () => then(choice.scale));
+    button('Abbrechen', () => {});
+    // The arrows and Tab move between the buttons and stay in the dialog.
+    dialog.addEventListener('keydown', (event) => {
+      const all = Array.from(dialog.querySelectorAll('button'));
+      const here = all.indexOf(document.activeElement);
+      const back = event.key === 'ArrowUp' || (event.key === 'Tab' && event.shiftKey);
+      if (event.key === 'Escape') {
+        event.preventDefault();
+        close();
+      } else if (back || event.key === 'ArrowDown' || event.key === 'Tab') {
+        // Not on to the page's own Tab order, which would leave the dialog.
+        event.preventDefault();
+        event.stopPropagation();
+        all[(here + (back ? all.length - 1 : 1)) % all.length].focus();
+      }
+    });
+    dialog.style.position = 'fixed';
+    dialog.style.left = '40px';
+    dialog.style.top = '40px';
+    document.body.appendChild(dialog);
+    dialog.querySelector('button').focus();
+  }
+
+  function onView(action) {
+    if (lastView === null) {
+      GammastreuLinks.showNote('Bilder gibt es hier für jede Ansicht: das Kontextmenü über ' +
+                               'der Ansicht öffnen. Das ganze Fenster als Bild bietet das ' +
+                               'Desktop-Programm.', 'status', 'picture');
+      return;
+    }
+    action(lastView);
+  }
+
+  window.gammastreu.ready.then((gammastreu) => {
+    const { core, sliders } = gammastreu;
+    gammastreu.pictureBlob = (id, scale) =>
+      pictureBlob(core, sliders, VIEWS.find((view) => view.id === id), scale);
+    gammastreu.savePicture = (id, scale) =>
+      savePicture(core, sliders, VIEWS.find((view) => view.id === id), scale);
+    gammastreu.copyPicture = (id, scale) =>
+      copyPicture(core, sliders, VIEWS.find((view) => view.id === id), scale);
+    gammastreu.contextMenu.add({
+      label: 'Bild speichern…',
+      action: () => onView((view) => chooseScale('Bild speichern', document.activeElement,
+                                                 (scale) => savePicture(core, sliders, view, scale))),
+    });
+    gammastreu.contextMenu.add({
+      label: 'Bild kopieren',
+      action: () => onView((view) => chooseScale('Bild kopieren', document.activeElement,
+                                                 (scale) => copyPicture(core, sliders, view, scale))),
+    });
+  });
+
+  return { pictureBlob, fileName };
+})();
