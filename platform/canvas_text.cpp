@@ -52,9 +52,7 @@ TPoint TCanvas::TextExtent(std::string_view text) const {
 
 // (x, y) is in layout pixels; the box lands on the device pixel nearest to it.
 void TCanvas::TextOut(int x, int y, std::string_view text) {
-  const double scale = bitmap_.Scale();
-  Draw(static_cast<int>(std::nearbyint(x * scale)), static_cast<int>(std::nearbyint(y * scale)),
-       TextBox(Font, Brush.Color, scale, text));
+  TextOutAt(x, y, text);
 }
 
 // The same for a corner between layout pixels, as the views give it at other scales.
