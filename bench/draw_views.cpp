@@ -145,8 +145,8 @@ void BM_StepKinematics(benchmark::State& state) {
 }
 BENCHMARK(BM_StepKinematics);
 
-void BM_StepDiagram(benchmark::State& state) {
-  Views views;
+void StepDiagramAt(benchmark::State& state, double scale) {
+  Views views(scale);
   ScatterState model;
   ScatterCallValues values;
   ReadOutTexts texts;
@@ -159,7 +159,8 @@ void BM_StepDiagram(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_StepDiagram);
+BENCHMARK_CAPTURE(StepDiagramAt, scale_1, 1.0);
+BENCHMARK_CAPTURE(StepDiagramAt, scale_2, 2.0);
 
 void BM_StepSpectrumSamples(benchmark::State& state) {
   ScatterState model;
@@ -173,30 +174,35 @@ void BM_StepSpectrumSamples(benchmark::State& state) {
 }
 BENCHMARK(BM_StepSpectrumSamples);
 
-void BM_StepSpectrumCurve(benchmark::State& state) {
-  Views views;
+// The spectrum's part of a step as the window runs it: background back, samples, curve.
+void StepSpectrumCurveAt(benchmark::State& state, double scale) {
+  Views views(scale);
   ScatterState model;
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(-50, 3000, ",", model, values, texts);
-  const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                     values.PhotonEnergy, model.SpectrumSamples);
   for (auto _ : state) {
     views.spectrum.RestoreBackground(views.spectrumPicture);
-    DrawSpectrumCurve(views.spectrum.Canvas(), model.SpectrumSamples, peak);
+    values.SpectrumPeak =
+        SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
+                       model.SpectrumSamples, model.SpectrumUnshiftedLine);
+    DrawSpectrumCurveAt(views.spectrum.Canvas(), model.SpectrumSamples, values.PrimaryWavelength,
+                        values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_StepSpectrumCurve);
+BENCHMARK_CAPTURE(StepSpectrumCurveAt, scale_1, 1.0);
+BENCHMARK_CAPTURE(StepSpectrumCurveAt, scale_2, 2.0);
 
-void BM_StepSetup(benchmark::State& state) {
-  Views views;
+void StepSetupAt(benchmark::State& state, double scale) {
+  Views views(scale);
   std::int64_t step = 0;
   for (auto _ : state) {
     DrawSetupView(views.setup, views.setupPicture, AngleAt(step++));
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_StepSetup);
+BENCHMARK_CAPTURE(StepSetupAt, scale_1, 1.0);
+BENCHMARK_CAPTURE(StepSetupAt, scale_2, 2.0);
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/scale.h"
 #include "platform/text_boxes.h"
 
 namespace {
@@ -86,5 +87,46 @@ void BM_RenderTextBoxLabel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderTextBoxLabel)->Arg(100)->Arg(150)->Arg(200)->Arg(400);
+
+// The smooth shapes of the views at 200 %, each on the diagram's bitmap, restored between
+// runs as a slider step restores it.
+TBitmap MakeBitmapAt(int width, int height, double scale) {
+  TBitmap bitmap;
+  bitmap.SetScale(scale);
+  bitmap.SetWidth(DeviceLength(width, scale));
+  bitmap.SetHeight(DeviceLength(height, scale));
+  return bitmap;
+}
+
+enum class SmoothShape { LongVector, Ring, Disc, Arc };
+
+void SmoothShapeAt2(benchmark::State& state, SmoothShape shape) {
+  TBitmap picture = MakeBitmapAt(480, 340, 2);
+  TBitmap bitmap = MakeBitmapAt(480, 340, 2);
+  TCanvas& canvas = bitmap.Canvas();
+  for (auto _ : state) {
+    bitmap.RestoreBackground(picture);
+    switch (shape) {
+      case SmoothShape::LongVector:  // the photon vector at a large angle
+        canvas.StrokeSegment(160.5, 170.5, 20.5, 30.5, 2, clRed);
+        break;
+      case SmoothShape::Ring:  // the largest ball's rim
+        canvas.StrokeCircle(60, 120, 24, 2, clBlue);
+        break;
+      case SmoothShape::Disc:  // and its inside
+        canvas.FillDisc(60, 120, 23, clSilver);
+        break;
+      case SmoothShape::Arc:  // the angle's arc of the setup view
+        canvas.StrokeArc(210.5, 210.5, 40, 1, 2.5, -0.8011436155469337, 0.5984721441039565, 1,
+                         clGray);
+        break;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK_CAPTURE(SmoothShapeAt2, long_vector, SmoothShape::LongVector);
+BENCHMARK_CAPTURE(SmoothShapeAt2, ring, SmoothShape::Ring);
+BENCHMARK_CAPTURE(SmoothShapeAt2, disc, SmoothShape::Disc);
+BENCHMARK_CAPTURE(SmoothShapeAt2, arc, SmoothShape::Arc);
 
 }  // namespace

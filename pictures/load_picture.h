@@ -17,6 +17,5 @@ TBitmap LoadPicture(PictureId id);
 // The picture for a bitmap of the given scale (device pixels per layout pixel, see
 // platform/scale.h): at scale 1 exactly LoadPicture(id); at any other scale drawn afresh
 // at device resolution by the pictures' own drawing code, DeviceLength of the layout size
-// in each direction, with that scale set. The last scale's pictures are kept, so asking
-// again costs a copy.
+// in each direction, with that scale set; nothing is kept between calls.
 TBitmap LoadPictureAt(PictureId id, double scale);

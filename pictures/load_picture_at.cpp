@@ -1,8 +1,5 @@
-// The view pictures at a scale, drawn once per scale and kept for the last one asked.
-#include <algorithm>
-#include <array>
-#include <cstddef>
-
+// The view pictures at a scale: the stored ones at 1, drawn by the picture drawing code at
+// any other scale.
 #include "pictures/drawing/picture_drawing.h"
 #include "pictures/load_picture.h"
 
@@ -20,30 +17,12 @@ TBitmap Drawn(PictureId id, double scale) {
   return {};
 }
 
-TBitmap CopyOf(const TBitmap& picture) {
-  TBitmap copy;
-  copy.SetScale(picture.Scale());
-  copy.SetWidth(picture.Width());
-  copy.SetHeight(picture.Height());
-  std::copy_n(picture.Bits(), static_cast<std::size_t>(picture.Width()) * picture.Height(),
-              copy.Bits());
-  return copy;
-}
-
-struct Kept {
-  double scale = 0;  // none yet
-  TBitmap picture;
-};
-
 }  // namespace
 
+// Drawn anew on every call rather than kept: a front end holds each picture once, as its
+// view's background, and a second copy at 200 % would cost megabytes for a change of scale
+// that happens seldom and takes milliseconds to draw.
 TBitmap LoadPictureAt(PictureId id, double scale) {
   if (scale == 1) return LoadPicture(id);
-  static std::array<Kept, 3> kept;
-  Kept& last = kept[static_cast<std::size_t>(id)];
-  if (last.scale != scale) {
-    last.picture = Drawn(id, scale);
-    last.scale = scale;
-  }
-  return CopyOf(last.picture);
+  return Drawn(id, scale);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -22,12 +24,20 @@ int RowAtOrAbove(double y, int height) {
 void CoverageRaster::Touch(int first, int last) {
   touchedFirst_ = std::min(touchedFirst_, first);
   touchedLast_ = std::max(touchedLast_, last);
+  runs_.push_back(Run{first, last, 0.0});
 }
 
 void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges) {
   cells_.assign(static_cast<std::size_t>(std::max(bitmapWidth, 0)) + 2, 0.0);
   edges_.clear();
   edges_.reserve(maxEdges);
+  // Each edge leaves at most one piece, and so one run, in a row.
+  runs_.clear();
+  runs_.reserve(maxEdges);
+  for (std::vector<int>* indices : {&byFirstRow_, &active_, &merged_}) {
+    indices->clear();
+    indices->reserve(maxEdges);
+  }
 }
 
 void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
@@ -38,8 +48,10 @@ void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
     return;
   }
   const bool down = from.y < to.y;
-  const Edge edge =
-      down ? Edge{from.x, from.y, to.x, to.y, 1.0} : Edge{to.x, to.y, from.x, from.y, -1.0};
+  Edge edge =
+      down ? Edge{from.x, from.y, to.x, to.y, 1.0, 0} : Edge{to.x, to.y, from.x, from.y, -1.0, 0};
+  // Kept to a range an int holds; rows are never below zero.
+  edge.firstRow = FloorInt(std::clamp(edge.y0, -1.0, 1e9));
   top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
   bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
   edges_.push_back(edge);
@@ -101,12 +113,15 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
   }
 }
 
-void CoverageRaster::AccumulateRow(int y, int width, int& first, int& end) {
+void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges, int& first,
+                                   int& end) {
   touchedFirst_ = width + 2;
   touchedLast_ = -1;
+  runs_.clear();
   const double bandTop = y;
   const double bandBottom = y + 1.0;
-  for (const Edge& edge : edges_) {
+  for (const int index : edges) {
+    const Edge& edge = edges_[static_cast<std::size_t>(index)];
     if (edge.y1 <= bandTop || edge.y0 >= bandBottom) continue;
     const double perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
     const double ya = std::max(edge.y0, bandTop);
@@ -121,10 +136,116 @@ void CoverageRaster::AccumulateRow(int y, int width, int& first, int& end) {
   end = std::min(touchedLast_ + 1, width);
 }
 
-void CoverageRaster::ClearTouched() {
-  if (touchedFirst_ <= touchedLast_) {
-    std::fill(cells_.begin() + touchedFirst_, cells_.begin() + touchedLast_ + 1, 0.0);
+void CoverageRaster::UpdateActiveEdges(int y, std::size_t& nextStarting) {
+  std::erase_if(active_,
+                [this, y](int index) { return edges_[static_cast<std::size_t>(index)].y1 <= y; });
+  const auto starting = byFirstRow_.begin() + static_cast<std::ptrdiff_t>(nextStarting);
+  auto startingEnd = starting;
+  while (startingEnd != byFirstRow_.end() &&
+         edges_[static_cast<std::size_t>(*startingEnd)].firstRow <= y) {
+    ++startingEnd;
   }
+  if (starting == startingEnd) return;
+  nextStarting = static_cast<std::size_t>(startingEnd - byFirstRow_.begin());
+  std::sort(starting, startingEnd);
+  merged_.clear();
+  std::merge(active_.begin(), active_.end(), starting, startingEnd, std::back_inserter(merged_));
+  active_.swap(merged_);
+}
+
+void CoverageRaster::ClearTouched() {
+  for (const Run& run : runs_) {
+    std::fill(cells_.begin() + run.first, cells_.begin() + run.last + 1, 0.0);
+  }
+}
+
+void CoverageRaster::MergeRuns() {
+  // A row holds few runs, mostly in order already: an insertion sort suits them.
+  for (std::size_t i = 1; i < runs_.size(); ++i) {
+    const Run run = runs_[i];
+    std::size_t j = i;
+    for (; j > 0 && runs_[j - 1].first > run.first; --j) runs_[j] = runs_[j - 1];
+    runs_[j] = run;
+  }
+  std::size_t kept = 0;
+  for (std::size_t i = 1; i < runs_.size(); ++i) {
+    if (runs_[i].first <= runs_[kept].last + 1) {
+      runs_[kept].last = std::max(runs_[kept].last, runs_[i].last);
+    } else {
+      runs_[++kept] = runs_[i];
+    }
+  }
+  if (!runs_.empty()) runs_.resize(kept + 1);
+}
+
+namespace {
+
+void BlendPixel(std::uint32_t& pixel, double c, std::uint32_t word, int red, int green, int blue) {
+  if (c <= kNoCoverage) return;
+  if (c >= 1.0) {
+    pixel = word;
+    return;
+  }
+  const auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFFu); };
+  pixel = 0xFF000000u | static_cast<std::uint32_t>(BlendChannel(channel(16), red, c)) << 16 |
+          static_cast<std::uint32_t>(BlendChannel(channel(8), green, c)) << 8 |
+          static_cast<std::uint32_t>(BlendChannel(channel(0), blue, c));
+}
+
+void BlendLevel(std::uint32_t* row, int from, int to, double c, std::uint32_t word, int red,
+                int green, int blue) {
+  if (c <= kNoCoverage || from >= to) return;
+  if (c >= 1.0) {
+    std::fill(row + from, row + to, word);
+    return;
+  }
+  for (int x = from; x < to; ++x) BlendPixel(row[x], c, word, red, green, blue);
+}
+
+}  // namespace
+
+// The running sum visits the columns [first, end) in order, as a sum over every cell would;
+// cells between the runs hold zero and leave it level, so a gap takes the level it has.
+void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word,
+                             int red, int green, int blue) {
+  double sum = 0;
+  // A row that no piece reaches has first past end and writes nothing.
+  int covered = end;
+  int coveredEnd = std::min(first, end);
+  int x = first;
+  const auto widen = [&](int from, int to) {
+    covered = std::min(covered, from);
+    coveredEnd = std::max(coveredEnd, to);
+  };
+  for (Run& run : runs_) {
+    const int gapEnd = std::min(run.first, end);
+    run.levelBefore = std::min(std::fabs(sum), 1.0);
+    if (x < gapEnd && run.levelBefore > kNoCoverage) widen(x, gapEnd);
+    const int runEnd = std::min(run.last + 1, end);
+    for (int column = run.first; column < runEnd; ++column) {
+      sum += cells_[static_cast<std::size_t>(column)];
+      const double c = std::min(std::fabs(sum), 1.0);
+      cells_[static_cast<std::size_t>(column)] = c;
+      if (c > kNoCoverage) widen(column, column + 1);
+    }
+    x = std::max(gapEnd, runEnd);
+  }
+  const double trailingLevel = std::min(std::fabs(sum), 1.0);
+  if (x < end && trailingLevel > kNoCoverage) widen(x, end);
+  if (covered >= coveredEnd) return;
+
+  std::uint32_t* row = bitmap.WriteRow(y, covered, coveredEnd);
+  x = first;
+  for (const Run& run : runs_) {
+    const int gapEnd = std::min(run.first, end);
+    BlendLevel(row, x, gapEnd, run.levelBefore, word, red, green, blue);
+    const int runEnd = std::min(run.last + 1, end);
+    for (int column = run.first; column < runEnd; ++column) {
+      BlendPixel(row[column], cells_[static_cast<std::size_t>(column)], word, red, green, blue);
+    }
+    x = std::max(gapEnd, runEnd);
+  }
+  BlendLevel(row, x, end, trailingLevel, word, red, green, blue);
 }
 
 void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& coverage) {
@@ -132,8 +253,10 @@ void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& covera
   if (static_cast<int>(cells_.size()) < width + 2)
     cells_.assign(static_cast<std::size_t>(width) + 2, 0.0);
   if (edges_.empty() || y + 1.0 <= top_ || y >= bottom_) return;
+  active_.resize(edges_.size());
+  std::iota(active_.begin(), active_.end(), 0);
   int first = 0, end = 0;
-  AccumulateRow(y, width, first, end);
+  AccumulateRow(y, width, active_, first, end);
   double sum = 0;
   for (int x = first; x < end; ++x) {
     sum += cells_[static_cast<std::size_t>(x)];
@@ -154,37 +277,21 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
   const std::uint32_t word = PixelFromColor(color);
   const int firstRow = RowAtOrAbove(top_, bitmap.Height());
   const int endRow = RowAtOrAbove(std::ceil(bottom_), bitmap.Height());
+  byFirstRow_.resize(edges_.size());
+  std::iota(byFirstRow_.begin(), byFirstRow_.end(), 0);
+  std::sort(byFirstRow_.begin(), byFirstRow_.end(), [this](int a, int b) {
+    const int rowA = edges_[static_cast<std::size_t>(a)].firstRow;
+    const int rowB = edges_[static_cast<std::size_t>(b)].firstRow;
+    return rowA != rowB ? rowA < rowB : a < b;
+  });
+  active_.clear();
+  std::size_t nextStarting = 0;
   for (int y = firstRow; y < endRow; ++y) {
+    UpdateActiveEdges(y, nextStarting);
     int first = 0, end = 0;
-    AccumulateRow(y, width, first, end);
-    // The running sums become each pixel's coverage in place; then the covered run is written.
-    double sum = 0;
-    int covered = end;
-    int coveredEnd = first;
-    for (int x = first; x < end; ++x) {
-      sum += cells_[static_cast<std::size_t>(x)];
-      const double c = std::min(std::fabs(sum), 1.0);
-      cells_[static_cast<std::size_t>(x)] = c;
-      if (c > kNoCoverage) {
-        covered = std::min(covered, x);
-        coveredEnd = x + 1;
-      }
-    }
-    if (covered < coveredEnd) {
-      std::uint32_t* row = bitmap.WriteRow(y, covered, coveredEnd);
-      for (int x = covered; x < coveredEnd; ++x) {
-        const double c = cells_[static_cast<std::size_t>(x)];
-        if (c <= kNoCoverage) continue;
-        if (c >= 1.0) {
-          row[x] = word;
-          continue;
-        }
-        const TColor old = ColorFromPixel(row[x]);
-        row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), red, c),
-                                         BlendChannel(GreenOf(old), green, c),
-                                         BlendChannel(BlueOf(old), blue, c)));
-      }
-    }
+    AccumulateRow(y, width, active_, first, end);
+    MergeRuns();
+    FillRow(bitmap, y, first, end, word, red, green, blue);
     ClearTouched();
   }
   edges_.clear();

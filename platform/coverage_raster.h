@@ -41,19 +41,41 @@ class CoverageRaster {
   struct Edge {
     double x0, y0, x1, y1;  // y0 < y1
     double direction;       // +1 downwards in the path, -1 upwards
+    int firstRow;           // the row that y0 lies in, -1 for every row above the bitmap
   };
-  // Accumulates the row band [y, y + 1) of every edge into cells_ for columns [0, width);
-  // returns the columns [first, end) that can have coverage.
-  void AccumulateRow(int y, int width, int& first, int& end);
+  // Accumulates the row band [y, y + 1) of the given edges, in the order given, into cells_
+  // for columns [0, width); returns the columns [first, end) that can have coverage.
+  void AccumulateRow(int y, int width, std::span<const int> edges, int& first, int& end);
+  // Brings active_ to the edges that reach row y, in the order they were added, which is
+  // the order their pieces are summed in: the same sums as a pass over every edge.
+  void UpdateActiveEdges(int y, std::size_t& nextStarting);
   void AddPiece(double xa, double ya, double xb, double yb, double direction, int width);
-  // Widens the range of cells written in this row to [first, last].
+  // Records that this row's piece wrote cells [first, last].
   void Touch(int first, int last);
+  // Sorts the row's touched runs and joins those that overlap or meet.
+  void MergeRuns();
+  // Blends the colour into row y by the coverage of the merged runs and of the gaps between
+  // them, where the running sum stays level.
+  void FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word, int red, int green,
+               int blue);
   // Sets the cells written in this row back to zero, as every row starts.
   void ClearTouched();
 
   std::vector<Edge> edges_;
+  // Edge indices by first row, and those that reach the current row in index order, so
+  // that a row visits its own edges only and a circle's rows do not each visit every edge.
+  std::vector<int> byFirstRow_;
+  std::vector<int> active_;
+  std::vector<int> merged_;
   // Signed area per cell, prefix-summed into coverage; two more cells than the bitmap's width.
   std::vector<double> cells_;
+  // The runs of cells the row's pieces wrote, inclusive; between them the cells stay zero,
+  // so a wide ring's inside costs one level instead of a sum per pixel.
+  struct Run {
+    int first, last;
+    double levelBefore;  // the coverage of the gap left of the run
+  };
+  std::vector<Run> runs_;
   double top_ = 0, bottom_ = 0;
   int touchedFirst_ = 0, touchedLast_ = -1;
 };

@@ -124,6 +124,43 @@ TEST(CoverageRaster, AHalfCoveredPixelBlendsHalfway) {
   EXPECT_EQ(bitmap.Canvas().Pixel(0, 3), RGBColor(128, 128, 128));
 }
 
+// Fill visits only the cells that edges wrote and gives each gap between them one level;
+// every pixel must still get what a sum over the whole row gives it. A path with many
+// crossing pieces per row, holes, overlaps and parts beyond both sides of the bitmap.
+TEST(CoverageRaster, FillingMatchesTheCoverageOfEveryRow) {
+  constexpr int Width = 37, Height = 23;
+  const std::vector<std::vector<DevicePoint>> polygons{
+      {{-9.5, 2.2}, {14.3, 1.1}, {12.7, 9.9}, {-3.1, 8.4}},               // reaches past the left
+      {{30.2, 0.4}, {51.0, 6.6}, {29.8, 12.1}},                           // and past the right
+      {{3.3, 4.4}, {33.3, 14.6}, {3.6, 21.7}, {20.1, 3.2}, {9.9, 22.5}},  // crosses itself
+      {{18.0, 10.0}, {24.5, 10.0}, {24.5, 16.5}, {18.0, 16.5}},           // overlaps the star
+      {{5.25, 15.5}, {5.75, 15.5}, {5.75, 22.9}, {5.25, 22.9}},           // thinner than a pixel
+  };
+  CoverageRaster reference;
+  reference.Prepare(Width, 64);
+  for (const auto& polygon : polygons) reference.AddPolygon(polygon);
+
+  TBitmap bitmap = WhiteBitmap(Width, Height);
+  CoverageRaster raster;
+  raster.Prepare(Width, 64);
+  for (const auto& polygon : polygons) raster.AddPolygon(polygon);
+  raster.Fill(bitmap, RGBColor(20, 90, 200));
+
+  std::vector<double> coverage;
+  for (int y = 0; y < Height; ++y) {
+    reference.CoverageOfRow(y, Width, coverage);
+    for (int x = 0; x < Width; ++x) {
+      const double c = coverage[static_cast<std::size_t>(x)];
+      const TColor expected = c <= 1e-9 ? clWhite
+                              : c >= 1
+                                  ? RGBColor(20, 90, 200)
+                                  : RGBColor(BlendChannel(255, 20, c), BlendChannel(255, 90, c),
+                                             BlendChannel(255, 200, c));
+      ASSERT_EQ(bitmap.Canvas().Pixel(x, y), expected) << "at (" << x << ", " << y << ")";
+    }
+  }
+}
+
 struct BandCase {
   const char* name;
   double top0, top1, bottom0, bottom1;
