@@ -16,7 +16,6 @@
 #include "model/spectrum.h"
 #include "pictures/load_picture.h"
 #include "pictures/pictures.h"
-#include "platform/scale.h"
 
 namespace {
 
@@ -40,10 +39,7 @@ struct Views {
   TBitmap setup;
 
   static TBitmap Sized(int width, int height, const TBitmap& picture) {
-    TBitmap bitmap;
-    bitmap.SetScale(picture.Scale());
-    bitmap.SetWidth(DeviceLength(width, picture.Scale()));
-    bitmap.SetHeight(DeviceLength(height, picture.Scale()));
+    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
     bitmap.Canvas().Draw(0, 0, picture);
     return bitmap;
   }

@@ -3,7 +3,6 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
-#include "platform/scale.h"
 #include "platform/text_boxes.h"
 
 namespace {
@@ -91,10 +90,7 @@ BENCHMARK(BM_RenderTextBoxLabel)->Arg(100)->Arg(150)->Arg(200)->Arg(400);
 // The smooth shapes of the views at 200 %, each on the diagram's bitmap, restored between
 // runs as a slider step restores it.
 TBitmap MakeBitmapAt(int width, int height, double scale) {
-  TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(width, scale));
-  bitmap.SetHeight(DeviceLength(height, scale));
+  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
   return bitmap;
 }
 

@@ -6,7 +6,6 @@
 #include "model/kinematics.h"
 #include "model/spectrum.h"
 #include "platform/canvas.h"
-#include "platform/scale.h"
 
 int ViewPictureWidth(ViewPictureKind view) {
   switch (view) {
@@ -34,10 +33,7 @@ int ViewPictureHeight(ViewPictureKind view) {
 
 TBitmap DrawViewPicture(ViewPictureKind view, const TBitmap& background,
                         const StartPositions& positions, double scale) {
-  TBitmap picture;
-  picture.SetScale(scale);
-  picture.SetWidth(DeviceLength(ViewPictureWidth(view), scale));
-  picture.SetHeight(DeviceLength(ViewPictureHeight(view), scale));
+  TBitmap picture = WhiteBitmapAt(ViewPictureWidth(view), ViewPictureHeight(view), scale);
   picture.Canvas().Draw(0, 0, background);
   if (view == ViewPictureKind::Setup) {
     DrawSetupView(picture, background, positions.Angle);

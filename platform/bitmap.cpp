@@ -126,3 +126,11 @@ void TBitmap::RestoreBackground(const TBitmap& picture) {
   drawn_.Clear();
   ++version_;
 }
+
+TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale) {
+  TBitmap bitmap;
+  bitmap.SetScale(scale);
+  bitmap.SetWidth(DeviceLength(layoutWidth, scale));
+  bitmap.SetHeight(DeviceLength(layoutHeight, scale));
+  return bitmap;
+}

@@ -97,3 +97,7 @@ class TBitmap {
   const TBitmap* background_ = nullptr;
   std::uint64_t backgroundVersion_ = 0;
 };
+
+// A white bitmap at the scale, the device size of a layout width and height
+// (DeviceLength of each): what every view and picture starts from.
+TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale);

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/scale.h"
-
 namespace {
 
 Typeface TypefaceFor(const TFontStyles& style) {
@@ -41,10 +39,7 @@ TPoint MeasureTextBox(const TFont& font, std::string_view text) {
 
 TBitmap RenderTextBox(const TFont& font, TColor brushColor, std::string_view text, double scale) {
   const GlyphRun run = LayOutText(font, text);
-  TBitmap box;
-  box.SetScale(scale);
-  box.SetWidth(DeviceLength(run.advance, scale));
-  box.SetHeight(DeviceLength(run.ascent + run.descent, scale));
+  TBitmap box = WhiteBitmapAt(run.advance, run.ascent + run.descent, scale);
   if (box.Width() == 0 || box.Height() == 0) return box;
 
   CoverageMask coverage;

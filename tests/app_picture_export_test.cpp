@@ -13,7 +13,6 @@
 #include "app/picture_export.h"
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
-#include "platform/scale.h"
 #include "tests/app_window_fixture.h"
 
 namespace {
@@ -24,10 +23,7 @@ const StartPositions kSetting{-90, 6617, 40};
 // scale, then the slider step.
 TBitmap WindowSpectrumAt(double scale) {
   const TBitmap background = LoadPictureAt(PictureId::Spectrum, scale);
-  TBitmap spectrum;
-  spectrum.SetScale(scale);
-  spectrum.SetWidth(DeviceLength(735, scale));
-  spectrum.SetHeight(DeviceLength(241, scale));
+  TBitmap spectrum = WhiteBitmapAt(735, 241, scale);
   spectrum.Canvas().Draw(0, 0, background);
   ScatterState state;
   ScatterCallValues values;

@@ -16,7 +16,6 @@
 #include "model/kinematics.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
-#include "platform/scale.h"
 
 namespace {
 
@@ -94,10 +93,7 @@ struct ViewBitmaps {
 
   // A view bitmap of the layout size at the picture's scale, as the front ends make it.
   static TBitmap Sized(int width, int height, const TBitmap& picture) {
-    TBitmap bitmap;
-    bitmap.SetScale(picture.Scale());
-    bitmap.SetWidth(DeviceLength(width, picture.Scale()));
-    bitmap.SetHeight(DeviceLength(height, picture.Scale()));
+    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
     bitmap.Canvas().Draw(0, 0, picture);
     return bitmap;
   }

@@ -28,10 +28,7 @@ struct Views {
         setup(Sized(420, 419, setupPicture)) {}
 
   static TBitmap Sized(int width, int height, const TBitmap& picture) {
-    TBitmap bitmap;
-    bitmap.SetScale(picture.Scale());
-    bitmap.SetWidth(DeviceLength(width, picture.Scale()));
-    bitmap.SetHeight(DeviceLength(height, picture.Scale()));
+    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
     bitmap.Canvas().Draw(0, 0, picture);
     return bitmap;
   }

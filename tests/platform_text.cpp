@@ -270,10 +270,7 @@ TEST(TextBoxScaled, AntiAliasedBetweenBrushAndFontAndInPlace) {
 // to s times the layout position; boxes of different scales are kept apart.
 TEST(CanvasTextScaled, PlacesTheBoxOfTheBitmapsScale) {
   for (const double scale : {1.5, 2.0, 1.0}) {
-    TBitmap bitmap;
-    bitmap.SetScale(scale);
-    bitmap.SetWidth(DeviceLength(120, scale));
-    bitmap.SetHeight(DeviceLength(30, scale));
+    TBitmap bitmap = WhiteBitmapAt(120, 30, scale);
     TCanvas& canvas = bitmap.Canvas();
     canvas.Font = kPhotonFont;
     canvas.Brush.Color = clSilver;

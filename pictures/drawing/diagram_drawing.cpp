@@ -20,7 +20,7 @@ constexpr double kRimWidth = 2;
 }  // namespace
 
 TBitmap DrawDiagramPicture(double scale) {
-  TBitmap picture = WhitePictureAt(480, 340, scale);
+  TBitmap picture = WhiteBitmapAt(480, 340, scale);
   TCanvas& canvas = picture.Canvas();
   // The inside reaches under the rim's middle, so the two meet without a seam.
   canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, kInside);

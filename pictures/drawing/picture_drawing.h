@@ -8,6 +8,3 @@
 TBitmap DrawSetupPicture(double scale);
 TBitmap DrawSpectrumPicture(double scale);
 TBitmap DrawDiagramPicture(double scale);
-
-// A white bitmap of the layout size at the scale.
-TBitmap WhitePictureAt(int layoutWidth, int layoutHeight, double scale);

@@ -20,7 +20,7 @@ constexpr InkLook kCaptionLook{InkFace::Sans, true, false};
 }  // namespace
 
 TBitmap DrawSetupPicture(double scale) {
-  TBitmap picture = WhitePictureAt(418, 418, scale);
+  TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
   PutInkText(picture, "Versuchsaufbau", {InkFace::Sans, false, true}, {10, 11, 102, 21}, kTitleInk);
   PutInkText(picture, "Strahlungs-", kCaptionLook, {4, 168, 87, 180}, kInk);

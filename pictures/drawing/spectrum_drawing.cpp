@@ -39,7 +39,7 @@ constexpr std::array<Label, 6> kTickLabels = {{
 }  // namespace
 
 TBitmap DrawSpectrumPicture(double scale) {
-  TBitmap picture = WhitePictureAt(735, 241, scale);
+  TBitmap picture = WhiteBitmapAt(735, 241, scale);
   TCanvas& canvas = picture.Canvas();
   canvas.FillRect(0, kAxisTop, kAxisEnd, kAxisBottom, kInk);
   // The open arrowhead, its arms two pixels wide, its tip at the axis's end.

@@ -13,7 +13,6 @@
 #include "model/number_format.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
-#include "platform/scale.h"
 #include "tests/support/allocation_counter.h"
 
 namespace {
@@ -43,10 +42,7 @@ std::vector<Positions> Walk() {
 
 // A view bitmap of the layout size at the picture's scale, as the front ends make it.
 TBitmap ViewBitmap(int width, int height, const TBitmap& picture) {
-  TBitmap bitmap;
-  bitmap.SetScale(picture.Scale());
-  bitmap.SetWidth(DeviceLength(width, picture.Scale()));
-  bitmap.SetHeight(DeviceLength(height, picture.Scale()));
+  TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
   bitmap.Canvas().Draw(0, 0, picture);
   return bitmap;
 }

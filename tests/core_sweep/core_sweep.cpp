@@ -145,10 +145,7 @@ void AddBitmap(Digest& digest, const TBitmap& bitmap) {
 }
 
 TBitmap MakeBitmap(const TBitmap& picture, int width, int height, double scale) {
-  TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(width, scale));
-  bitmap.SetHeight(DeviceLength(height, scale));
+  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
   bitmap.Canvas().Draw(0, 0, picture);
   return bitmap;
 }

@@ -83,10 +83,7 @@ QRect DeviceCoverOf(const TForm1& form, const QWidget& control, const QWidget& u
 }
 
 TBitmap FreshScaledBitmap(int width, int height, double scale) {
-  TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(width, scale));
-  bitmap.SetHeight(DeviceLength(height, scale));
+  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
   return bitmap;
 }
 

@@ -54,10 +54,7 @@ struct View {
 
 TBitmap ViewBitmap(PictureId picture, int width, int height, double scale, TBitmap& background) {
   background = LoadPictureAt(picture, scale);
-  TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(width, scale));
-  bitmap.SetHeight(DeviceLength(height, scale));
+  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
   bitmap.Canvas().Draw(0, 0, background);
   return bitmap;
 }
