@@ -27,7 +27,7 @@ int CircleStride(double radius) {
 }  // namespace
 
 void TCanvas::PrepareForBitmap() {
-  raster_.Prepare(bitmap_.Width(), kMaxEdges);
+  raster_.Prepare(bitmap_.Width(), kMaxEdges, bitmap_.Height());
 }
 
 double TCanvas::DeviceWidth(double layoutWidth) const {

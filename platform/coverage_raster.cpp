@@ -27,7 +27,7 @@ void CoverageRaster::Touch(int first, int last) {
   runs_.push_back(Run{first, last, 0.0});
 }
 
-void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges) {
+void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges, int bitmapHeight) {
   cells_.assign(static_cast<std::size_t>(std::max(bitmapWidth, 0)) + 2, 0.0);
   edges_.clear();
   edges_.reserve(maxEdges);
@@ -38,6 +38,8 @@ void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges) {
     indices->clear();
     indices->reserve(maxEdges);
   }
+  bucketEnds_.clear();
+  bucketEnds_.reserve(static_cast<std::size_t>(std::max(bitmapHeight, 0)) + 1);
 }
 
 void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
@@ -136,20 +138,35 @@ void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges,
   end = std::min(touchedLast_ + 1, width);
 }
 
-void CoverageRaster::UpdateActiveEdges(int y, std::size_t& nextStarting) {
+// A counting sort: the edges of each row's bucket stay in the order they were added, with
+// every edge that starts above the first row in the first bucket.
+void CoverageRaster::SortByFirstRow(int firstRow, int endRow) {
+  const int rows = endRow - firstRow;
+  const auto bucketOf = [&](const Edge& edge) {
+    return static_cast<std::size_t>(std::clamp(edge.firstRow - firstRow, 0, rows));
+  };
+  bucketEnds_.assign(static_cast<std::size_t>(rows) + 1, 0);
+  for (const Edge& edge : edges_) ++bucketEnds_[bucketOf(edge)];
+  int start = 0;
+  for (int& end : bucketEnds_) {
+    start += end;
+    end = start - end;  // for now the bucket's start, where its next edge goes
+  }
+  byFirstRow_.resize(edges_.size());
+  for (std::size_t i = 0; i < edges_.size(); ++i) {
+    byFirstRow_[static_cast<std::size_t>(bucketEnds_[bucketOf(edges_[i])]++)] = static_cast<int>(i);
+  }
+}
+
+void CoverageRaster::UpdateActiveEdges(int y, int bucket) {
   std::erase_if(active_,
                 [this, y](int index) { return edges_[static_cast<std::size_t>(index)].y1 <= y; });
-  const auto starting = byFirstRow_.begin() + static_cast<std::ptrdiff_t>(nextStarting);
-  auto startingEnd = starting;
-  while (startingEnd != byFirstRow_.end() &&
-         edges_[static_cast<std::size_t>(*startingEnd)].firstRow <= y) {
-    ++startingEnd;
-  }
-  if (starting == startingEnd) return;
-  nextStarting = static_cast<std::size_t>(startingEnd - byFirstRow_.begin());
-  std::sort(starting, startingEnd);
+  const int begin = bucket == 0 ? 0 : bucketEnds_[static_cast<std::size_t>(bucket) - 1];
+  const int end = bucketEnds_[static_cast<std::size_t>(bucket)];
+  if (begin == end) return;
   merged_.clear();
-  std::merge(active_.begin(), active_.end(), starting, startingEnd, std::back_inserter(merged_));
+  std::merge(active_.begin(), active_.end(), byFirstRow_.begin() + begin, byFirstRow_.begin() + end,
+             std::back_inserter(merged_));
   active_.swap(merged_);
 }
 
@@ -277,17 +294,10 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
   const std::uint32_t word = PixelFromColor(color);
   const int firstRow = RowAtOrAbove(top_, bitmap.Height());
   const int endRow = RowAtOrAbove(std::ceil(bottom_), bitmap.Height());
-  byFirstRow_.resize(edges_.size());
-  std::iota(byFirstRow_.begin(), byFirstRow_.end(), 0);
-  std::sort(byFirstRow_.begin(), byFirstRow_.end(), [this](int a, int b) {
-    const int rowA = edges_[static_cast<std::size_t>(a)].firstRow;
-    const int rowB = edges_[static_cast<std::size_t>(b)].firstRow;
-    return rowA != rowB ? rowA < rowB : a < b;
-  });
+  SortByFirstRow(firstRow, endRow);
   active_.clear();
-  std::size_t nextStarting = 0;
   for (int y = firstRow; y < endRow; ++y) {
-    UpdateActiveEdges(y, nextStarting);
+    UpdateActiveEdges(y, y - firstRow);
     int first = 0, end = 0;
     AccumulateRow(y, width, active_, first, end);
     MergeRuns();

@@ -22,8 +22,8 @@ struct DevicePoint {
 
 class CoverageRaster {
  public:
-  // Room for a bitmap this wide and paths of up to maxEdges edges.
-  void Prepare(int bitmapWidth, std::size_t maxEdges);
+  // Room for a bitmap this wide (and high) and paths of up to maxEdges edges.
+  void Prepare(int bitmapWidth, std::size_t maxEdges, int bitmapHeight = 0);
 
   void Clear() { edges_.clear(); }
   // One closed polygon of the path; its last point joins its first.
@@ -46,9 +46,13 @@ class CoverageRaster {
   // Accumulates the row band [y, y + 1) of the given edges, in the order given, into cells_
   // for columns [0, width); returns the columns [first, end) that can have coverage.
   void AccumulateRow(int y, int width, std::span<const int> edges, int& first, int& end);
-  // Brings active_ to the edges that reach row y, in the order they were added, which is
-  // the order their pieces are summed in: the same sums as a pass over every edge.
-  void UpdateActiveEdges(int y, std::size_t& nextStarting);
+  // Fills byFirstRow_ with the edge indices by the row they start in, rows firstRow to
+  // endRow, and bucketEnds_ with where each row's bucket ends.
+  void SortByFirstRow(int firstRow, int endRow);
+  // Brings active_ to the edges that reach row y, whose bucket of starting edges is given,
+  // in the order they were added, which is the order their pieces are summed in: the same
+  // sums as a pass over every edge.
+  void UpdateActiveEdges(int y, int bucket);
   void AddPiece(double xa, double ya, double xb, double yb, double direction, int width);
   // Records that this row's piece wrote cells [first, last].
   void Touch(int first, int last);
@@ -67,6 +71,7 @@ class CoverageRaster {
   std::vector<int> byFirstRow_;
   std::vector<int> active_;
   std::vector<int> merged_;
+  std::vector<int> bucketEnds_;
   // Signed area per cell, prefix-summed into coverage; two more cells than the bitmap's width.
   std::vector<double> cells_;
   // The runs of cells the row's pieces wrote, inclusive; between them the cells stay zero,
