@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program on a 1920x1080 virtual screen with a window manager, as on a classroom's
-# whiteboard: started in full screen, started at 150 %, and taken into full screen with F11
-# and out again with Esc. Each time the screen must show the views as the core draws them
+# whiteboard: started in full screen, started at 150 %, taken into full screen with F11 and
+# out again with Esc, and zoomed with Ctrl+Plus and back with Ctrl+0. Each time the screen must show the views as the core draws them
 # at the zoom, device pixel for device pixel and not blown up; in full screen the content
 # is fitted to the screen's height (1080 / 713) and centred.
 # usage: run_whiteboard_xvfb_test.sh PROGRAM SCREEN_CHECK OUTPUT_DIR
@@ -52,6 +52,13 @@ mkdir -p "$output_dir"
   check f11-full-screen "$fit" --centred
   key Escape
   check escape-back-at-100 1
+  # The zoom keys as the X server sends them: plus with Shift on this keyboard map, and the
+  # equals key without it.
+  key ctrl+plus
+  key ctrl+equal
+  check ctrl-plus-twice-150 1.5
+  key ctrl+0
+  check ctrl-0-back-at-100 1
   stop
 
   start --vergroesserung 150
