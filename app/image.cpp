@@ -28,16 +28,18 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (zoom_ == 1) {
     image.setDevicePixelRatio(picture.Scale());
-  } else {
-    // A view's background is drawn at the screen's scale times the zoom and lands 1:1; the
-    // stored info picture is enlarged smoothly.
-    const double ratio = picture.Scale() / zoom_;
-    const double screen = painter.device()->devicePixelRatioF();
-    const bool oneToOne = std::abs(ratio - screen) <= 1e-9 * screen;
-    image.setDevicePixelRatio(oneToOne ? screen : ratio);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+    painter.drawImage(0, 0, image);
+    return;
   }
-  painter.drawImage(0, 0, image);
+  // A view's background is drawn at the screen's scale times the zoom and lands 1:1; the
+  // stored info picture is enlarged smoothly. The target is given as a rectangle, since a
+  // painter draws an image of a ratio below 1 at its pixel size.
+  const double ratio = picture.Scale() / zoom_;
+  const double screen = painter.device()->devicePixelRatioF();
+  const bool oneToOne = std::abs(ratio - screen) <= 1e-9 * screen;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / (oneToOne ? screen : ratio)),
+                    image);
 }
 
 void TImage::SetZoom(double zoom) {

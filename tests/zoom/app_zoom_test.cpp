@@ -4,6 +4,7 @@
 // and the pointer, a drag, the focus mark and a touch at a zoom.
 #include <QFocusFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWheelEvent>
@@ -11,6 +12,7 @@
 
 #include "app/command_line.h"
 #include "app/window_zoom.h"
+#include "app/zoomable.h"
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
 #include "platform/scale.h"
@@ -278,6 +280,25 @@ TEST_P(AtZoom, FocusMarkRingsTheFocusedSliderAtTheZoom) {
     EXPECT_EQ(shown.pixelColor(x, middle), QColor(255, 255, 0)) << "column " << x;
   }
   EXPECT_NE(shown.pixelColor(width, middle), QColor(255, 255, 0)) << "the ring is too wide";
+}
+
+// The info box's picture, a stored one, fills its place at the zoom to the last pixel.
+TEST_P(AtZoom, InfoPictureFillsItsPlace) {
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  ASSERT_TRUE(form->Panel5->isVisible());
+  const QImage shown = form->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(ZoomedLength(768, zoom), ZoomedLength(482, zoom)));
+  const TBitmap& picture = form->Image4->Picture();
+  for (const QPoint corner : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)}) {
+    const QPoint inPicture(corner.x() * (picture.Width() - 1), corner.y() * (picture.Height() - 1));
+    const QPoint onScreen(corner.x() * (shown.width() - 1), corner.y() * (shown.height() - 1));
+    const QColor expected = QColor::fromRgb(picture.ScanLine(inPicture.y())[inPicture.x()]);
+    const QColor got = shown.pixelColor(onScreen);
+    EXPECT_LE(std::abs(got.red() - expected.red()) + std::abs(got.green() - expected.green()) +
+                  std::abs(got.blue() - expected.blue()),
+              24)
+        << "corner " << corner.x() << ", " << corner.y();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Percent, AtZoom, ::testing::Values(100, 150, 225));
