@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "app/command_line.h"
+#include "app/picture_export.h"
 #include "app/window_zoom.h"
 #include "app/zoomable.h"
 #include "draw/slider_step.h"
@@ -298,6 +299,36 @@ TEST_P(AtZoom, InfoPictureFillsItsPlace) {
                   std::abs(got.blue() - expected.blue()),
               24)
         << "corner " << corner.x() << ", " << corner.y();
+  }
+}
+
+// "Bild kopieren" of the whole window at 2x: the window as the screen shows it at the zoom,
+// twice as large, with the views drawn by the core at twice the zoom (up to the core's
+// largest scale), and the screen's own bitmaps as they were.
+TEST_P(AtZoom, WindowPictureDrawsTheViewsAtTheScaleTimesTheZoom) {
+  const QImage picture =
+      RenderPicture(*form, PictureSubject::Window, 2).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(picture.size(), form->size() * 2);
+  EXPECT_EQ(DiagramBitmap->Scale(), zoom);
+  const double scale = 2 * zoom;
+  if (scale > kMaxScale) return;
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(form->ScrollBar1->Position(), form->ScrollBar2->Position(), ".", state, values,
+                    texts);
+  const TBitmap background = LoadPictureAt(PictureId::Diagram, scale);
+  TBitmap diagram = CoreBitmap(480, 340, scale, background);
+  const TBitmap spectrumBackground = LoadPictureAt(PictureId::Spectrum, scale);
+  TBitmap spectrum = CoreBitmap(735, 241, scale, spectrumBackground);
+  DrawRecalculatedViews(state, values, form->ScrollBar3->Position(), diagram, background, spectrum,
+                        spectrumBackground);
+  const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0)) * 2;
+  for (int y = 0; y < diagram.Height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(picture.constScanLine(at.y() + y));
+    ASSERT_TRUE(
+        std::equal(diagram.ScanLine(y), diagram.ScanLine(y) + diagram.Width(), row + at.x()))
+        << "the diagram differs in row " << y;
   }
 }
 
