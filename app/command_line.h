@@ -1,4 +1,5 @@
-// The program's command line: help, version and the sliders' start positions. Read before
+// The program's command line: help, version, the sliders' start positions and how large the
+// window shows its content (zoom, full screen). Read before
 // the application object exists, so that answers and refusals need no display.
 #pragma once
 
@@ -11,8 +12,10 @@ struct CommandLineDecision {
   // Start the window at Positions, or print Text and end with ExitStatus.
   bool StartWindow = true;
   StartPositions Positions;
-  int ExitStatus = 0;  // 0 for --help and --version, 2 for bad input
-  QString Text;        // for standard output when ExitStatus is 0, else for standard error
+  int ZoomPercent = 100;    // --vergroesserung: the zoom outside full screen
+  bool FullScreen = false;  // --vollbild
+  int ExitStatus = 0;       // 0 for --help and --version, 2 for bad input
+  QString Text;             // for standard output when ExitStatus is 0, else for standard error
 };
 
 // Arguments as the program received them, the program's name first.

@@ -2,13 +2,17 @@
 
 #include <QPainter>
 
+namespace {
+constexpr int TextMargin = 2;
+}  // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
   setFrame(false);
   setAttribute(Qt::WA_NoMousePropagation);
   // The field paints every one of its pixels, so the panel beneath need not be painted
   // first whenever a read-out changes.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setTextMargins(2, 0, 0, 0);
+  setTextMargins(TextMargin, 0, 0, 0);
   connect(this, &QLineEdit::textChanged, this, [this] { showsReadOut_ = false; });
 }
 
@@ -29,5 +33,11 @@ void TEdit::paintEvent(QPaintEvent* event) {
   QLineEdit::paintEvent(event);
   QPainter painter(this);
   painter.setPen(QColor(0, 0, 0));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  for (int i = 0; i < border_; ++i) painter.drawRect(rect().adjusted(i, i, -1 - i, -1 - i));
+}
+
+void TEdit::SetZoom(double zoom) {
+  setTextMargins(ZoomedLength(TextMargin, zoom), 0, 0, 0);
+  border_ = ZoomedLineWidth(1, zoom);
+  update();
 }

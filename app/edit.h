@@ -4,9 +4,10 @@
 #include <QLineEdit>
 #include <string_view>
 
+#include "app/zoomable.h"
 #include "model/read_out_text.h"
 
-class TEdit : public QLineEdit {
+class TEdit : public QLineEdit, public Zoomable {
   Q_OBJECT
 
  public:
@@ -19,6 +20,8 @@ class TEdit : public QLineEdit {
   // that text already: an unchanged read-out costs neither a conversion nor a repaint.
   void ShowReadOut(std::string_view text);
   QString Text() const { return text(); }
+  // The border and the text's margin at the zoom.
+  void SetZoom(double zoom) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,4 +31,5 @@ class TEdit : public QLineEdit {
   // change of the text (typing, SetText, setText) forgets it.
   ReadOutText shownReadOut_;
   bool showsReadOut_ = false;
+  int border_ = 1;
 };

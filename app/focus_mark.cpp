@@ -25,10 +25,20 @@ void FocusMark::Follow(QWidget* focused) {
   setWidget(marked ? focused : nullptr);
 }
 
+void FocusMark::SetZoom(double zoom) {
+  width_ = ZoomedLineWidth(Width, zoom);
+  // Qt hides the frame when its control changes style, as the zoom's style does; given
+  // the control again, the frame takes the new margins and shows itself.
+  QWidget* marked = widget();
+  setWidget(nullptr);
+  setWidget(marked);
+  update();
+}
+
 void FocusMark::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   const QRect outer = rect();
-  const QRect inner = outer.adjusted(Width, Width, -Width, -Width);
+  const QRect inner = outer.adjusted(width_, width_, -width_, -width_);
   // Only the ring: the control inside shows through unchanged.
   painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
   painter.fillRect(outer, Colour);

@@ -5,7 +5,9 @@
 
 #include <QFocusFrame>
 
-class FocusMark : public QFocusFrame {
+#include "app/zoomable.h"
+
+class FocusMark : public QFocusFrame, public Zoomable {
   Q_OBJECT
 
  public:
@@ -15,6 +17,10 @@ class FocusMark : public QFocusFrame {
   // Pure yellow: a contrast of about 6.9:1 against the panels' grey 85, 85, 85.
   static const QColor Colour;
 
+  // The ring's width at the window's zoom; the margin around the control comes from the
+  // style, which the window zooms as well.
+  void SetZoom(double zoom) override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
@@ -22,4 +28,5 @@ class FocusMark : public QFocusFrame {
   void Follow(QWidget* focused);
 
   QWidget* window_;
+  int width_ = Width;
 };

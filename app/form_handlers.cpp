@@ -12,9 +12,9 @@
 
 namespace {
 
-// The paint box's size at the scale, white, with the background picture (drawn at the same
-// scale) copied in at (0, 0).
-std::unique_ptr<TBitmap> MakeViewBitmap(const QWidget& paintBox, TImage& image, double scale) {
+// The paint box's layout size at the scale, white, with the background picture (drawn at the
+// same scale) copied in at (0, 0).
+std::unique_ptr<TBitmap> MakeViewBitmap(const QSize& paintBox, TImage& image, double scale) {
   image.SetScale(scale);
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetScale(scale);
@@ -27,18 +27,18 @@ std::unique_ptr<TBitmap> MakeViewBitmap(const QWidget& paintBox, TImage& image, 
 }  // namespace
 
 void TForm1::MakeViewBitmaps(double scale) {
-  DiagramBitmap = MakeViewBitmap(*PaintBox1, *Image3, scale);
-  SpectrumBitmap = MakeViewBitmap(*PaintBox3, *Image2, scale);
-  SetupBitmap = MakeViewBitmap(*PaintBox2, *Image1, scale);
+  DiagramBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox1).size(), *Image3, scale);
+  SpectrumBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox3).size(), *Image2, scale);
+  SetupBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox2).size(), *Image1, scale);
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
   // Qt paints every window double-buffered already; nothing to switch on.
-  MakeViewBitmaps(ViewScaleOf(*this));
+  MakeViewBitmaps(ViewScaleOf(*this, Zoom()));
 }
 
 void TForm1::ApplyViewScale() {
-  const double scale = ViewScaleOf(*this);
+  const double scale = ViewScaleOf(*this, Zoom());
   if (DiagramBitmap == nullptr || DiagramBitmap->Scale() == scale) return;
   MakeViewBitmaps(scale);
   // Before the first activation the views show their bare backgrounds, as at start-up.

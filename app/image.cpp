@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
 #include "pictures/pictures.h"
 
@@ -24,7 +25,25 @@ void TImage::paintEvent(QPaintEvent* /*event*/) {
   const TBitmap& picture = picture_;
   QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
                picture.Width() * 4, QImage::Format_RGB32);
-  image.setDevicePixelRatio(picture.Scale());
   QPainter painter(this);
-  painter.drawImage(0, 0, image);
+  if (zoom_ == 1) {
+    image.setDevicePixelRatio(picture.Scale());
+    painter.drawImage(0, 0, image);
+    return;
+  }
+  // A view's background is drawn at the screen's scale times the zoom and lands 1:1; the
+  // stored info picture is enlarged smoothly. The target is given as a rectangle, since a
+  // painter draws an image of a ratio below 1 at its pixel size.
+  const double ratio = picture.Scale() / zoom_;
+  const double screen = painter.device()->devicePixelRatioF();
+  const bool oneToOne = std::abs(ratio - screen) <= 1e-9 * screen;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !oneToOne);
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size()) / (oneToOne ? screen : ratio)),
+                    image);
+}
+
+void TImage::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
 }

@@ -5,10 +5,11 @@
 #include <QWidget>
 #include <optional>
 
+#include "app/zoomable.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 
-class TImage : public QWidget {
+class TImage : public QWidget, public Zoomable {
   Q_OBJECT
 
  public:
@@ -21,6 +22,8 @@ class TImage : public QWidget {
   // A view's background is drawn anew at the scale; a stored picture stays as it is and is
   // shown at its logical size.
   void SetScale(double scale);
+  // Shown over zoom times its layout size.
+  void SetZoom(double zoom) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -28,4 +31,5 @@ class TImage : public QWidget {
  private:
   std::optional<PictureId> id_;
   TBitmap picture_;
+  double zoom_ = 1;
 };

@@ -8,6 +8,7 @@
 #include "app/display_check.h"
 #include "app/key_flood.h"
 #include "app/unit1.h"
+#include "app/window_zoom.h"
 #include "pictures/pictures.h"
 
 namespace {
@@ -52,7 +53,13 @@ int main(int argc, char** argv) {
   TForm1 form(decision.Positions);
   form.winId();
   QApplication::setApplicationName(programName);
-  form.showMaximized();
+  form.Zooming().SetPercent(decision.ZoomPercent);
+  if (decision.FullScreen) {
+    // Leaving full screen gives the window it would have started with.
+    form.Zooming().ShowFullScreen(Qt::WindowMaximized);
+  } else {
+    form.showMaximized();
+  }
   // The program's first window takes the keyboard focus, which starts the first drawing;
   // without a window manager (a kiosk, a virtual X server) nobody else would give it.
   form.activateWindow();

@@ -22,7 +22,7 @@ void TPaintBox::Draw(int x, int y, const TBitmap& picture) {
   const double scale = picture.Scale();
   // A bitmap of another scale is shown this once scaled to its place; the window draws the
   // views anew at the screen's scale right after this paint.
-  if (scale != ViewScaleOf(*this)) emit ScaleMismatch();
+  if (scale != ViewScaleOf(*this, zoom_)) emit ScaleMismatch();
   // The bitmap's words are already in the RGB32 layout: wrap them without converting.
   QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
                picture.Width() * 4, QImage::Format_RGB32);
@@ -32,10 +32,11 @@ void TPaintBox::Draw(int x, int y, const TBitmap& picture) {
   painter_->save();
   painter_->setWorldTransform(QTransform::fromScale(1 / toDevice, 1 / toDevice));
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const double stretch = toDevice / scale;  // 1 unless the bitmap's scale is out of date
+  const double ratio = BitmapRatio(scale, toDevice);
+  const double stretch = toDevice / ratio;  // 1 unless the bitmap's scale is out of date
   // One plain copy per rectangle of the area to paint.
   for (const QRect& area : paintRegion_) {
-    const QRect source = DeviceCover(area.translated(-x, -y), scale).intersected(image.rect());
+    const QRect source = DeviceCover(area.translated(-x, -y), ratio).intersected(image.rect());
     if (source.isEmpty()) continue;
     const QPointF at(x * toDevice, y * toDevice);
     if (stretch == 1) {
@@ -45,6 +46,18 @@ void TPaintBox::Draw(int x, int y, const TBitmap& picture) {
           QRectF(at + QPointF(source.topLeft()) * stretch, QSizeF(source.size()) * stretch), image,
           source);
     }
+  }
+  // Where the box's device size rounds to a pixel more than the bitmap's (a fractional
+  // screen scale times the zoom), the bitmap's last column and row are shown once more,
+  // rather than whatever lay there before.
+  const QSize box = DeviceCover(rect(), toDevice).size();
+  if (stretch == 1 && x == 0 && y == 0 && image.width() < box.width()) {
+    painter_->drawImage(QRect(image.width(), 0, box.width() - image.width(), image.height()), image,
+                        QRect(image.width() - 1, 0, 1, image.height()));
+  }
+  if (stretch == 1 && x == 0 && y == 0 && image.height() < box.height()) {
+    painter_->drawImage(QRect(0, image.height(), box.width(), box.height() - image.height()), image,
+                        QRect(0, image.height() - 1, image.width(), 1));
   }
   painter_->restore();
 }
@@ -56,13 +69,13 @@ void TPaintBox::RepaintChanged(TBitmap& bitmap) {
     return;
   }
   if (bitmap.ChangedArea().Empty()) return;
-  repaint(ChangedRegion(bitmap.ChangedArea(), bitmap.Scale()));
+  repaint(ChangedRegion(bitmap.ChangedArea(), ScreenRatioOf(bitmap)));
   bitmap.ClearChangedArea();
 }
 
 void TPaintBox::UpdateChanged(TBitmap& bitmap) {
   if (bitmap.ChangedArea().Empty()) return;
-  update(ChangedRegion(bitmap.ChangedArea(), bitmap.Scale()));
+  update(ChangedRegion(bitmap.ChangedArea(), ScreenRatioOf(bitmap)));
   bitmap.ClearChangedArea();
 }
 
@@ -74,10 +87,23 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   painter_ = nullptr;
 }
 
-// On a scaled screen the pointer's logical position is fractional; the handler gets the
-// layout pixel it lies in.
+// A bitmap drawn at the screen's scale times the zoom has the screen's ratio; the quotient
+// is taken to be it where it differs from it in the last bits only, so that such a bitmap
+// is copied plainly rather than stretched by a hair.
+double TPaintBox::BitmapRatio(double bitmapScale, double screenRatio) const {
+  if (zoom_ == 1) return bitmapScale;
+  const double ratio = bitmapScale / zoom_;
+  return std::abs(ratio - screenRatio) <= 1e-9 * screenRatio ? screenRatio : ratio;
+}
+
+double TPaintBox::ScreenRatioOf(const TBitmap& bitmap) const {
+  return zoom_ == 1 ? bitmap.Scale() : BitmapRatio(bitmap.Scale(), devicePixelRatioF());
+}
+
+// On a scaled screen or at a zoom the pointer's logical position falls between layout
+// pixels; the handler gets the layout pixel it lies in.
 void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF at = event->position();
+  const QPointF at = event->position() / zoom_;
   emit MouseMoved(event->modifiers(), LayoutPixelAt(at.x()), LayoutPixelAt(at.y()));
 }
 

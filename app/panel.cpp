@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/view_scale.h"
 #include "app/window_style.h"
 
 namespace {
@@ -21,7 +22,8 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
   painter.fillRect(rect(), QColorFromTColor(PanelColor));
   const int right = width() - 1;
   const int bottom = height() - 1;
-  for (int i = 0; i < bevelWidth_; ++i) {
+  const int bevel = zoom_ == 1 ? bevelWidth_ : ZoomedLineWidth(bevelWidth_, zoom_);
+  for (int i = 0; i < bevel; ++i) {
     painter.setPen(BevelLight);
     painter.drawLine(i, i, right - i, i);
     painter.drawLine(i, i, i, bottom - i);
@@ -31,7 +33,19 @@ void TPanel::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
+void TPanel::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
+}
+
 void TPanel::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  emit MouseMoved(event->modifiers(), at.x(), at.y());
+  if (zoom_ == 1) {
+    const QPoint at = event->position().toPoint();
+    emit MouseMoved(event->modifiers(), at.x(), at.y());
+    return;
+  }
+  // In layout pixels, as the table places the panel's controls.
+  const QPointF at = event->position() / zoom_;
+  emit MouseMoved(event->modifiers(), LayoutPixelAt(at.x()), LayoutPixelAt(at.y()));
 }

@@ -3,13 +3,16 @@
 
 #include <QWidget>
 
-class TPanel : public QWidget {
+#include "app/zoomable.h"
+
+class TPanel : public QWidget, public Zoomable {
   Q_OBJECT
 
  public:
   TPanel(QWidget* parent, int bevelWidth);
 
   int BevelWidth() const { return bevelWidth_; }
+  void SetZoom(double zoom) override;
 
  signals:
   void MouseMoved(Qt::KeyboardModifiers shift, int x, int y);
@@ -20,4 +23,5 @@ class TPanel : public QWidget {
 
  private:
   int bevelWidth_;
+  double zoom_ = 1;
 };

@@ -8,6 +8,7 @@
 #include <QImageWriter>
 #include <QMenu>
 #include <QMessageBox>
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -41,18 +42,21 @@ QImage RenderView(const TForm1& form, ViewPictureKind view, PictureId background
 // The window as the screen would show it at the scale: the views' bitmaps and backgrounds
 // are made at the scale for this one rendering, then the window's own are put back. Nothing
 // the window shows changes.
+// At a zoom the window is rendered as zoomed, and its views at the scale times the zoom.
 QImage RenderWindow(TForm1& form, double scale) {
   TImage* const images[] = {form.Image3, form.Image2, form.Image1};
   const double shownScale = DiagramBitmap->Scale();
-  auto makeBitmap = [scale](const QWidget& box, const TImage& image) {
+  const double viewScale = std::clamp(scale * form.Zoom(), kMinScale, kMaxScale);
+  auto makeBitmap = [&form, viewScale](const QWidget& box, const TImage& image) {
+    const QSize size = form.LayoutGeometry(box).size();
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetScale(scale);
-    bitmap->SetWidth(DeviceLength(box.width(), scale));
-    bitmap->SetHeight(DeviceLength(box.height(), scale));
+    bitmap->SetScale(viewScale);
+    bitmap->SetWidth(DeviceLength(size.width(), viewScale));
+    bitmap->SetHeight(DeviceLength(size.height(), viewScale));
     bitmap->Canvas().Draw(0, 0, image.Picture());
     return bitmap;
   };
-  for (TImage* image : images) image->SetScale(scale);
+  for (TImage* image : images) image->SetScale(viewScale);
   std::unique_ptr<TBitmap> diagram = makeBitmap(*form.PaintBox1, *form.Image3);
   std::unique_ptr<TBitmap> spectrum = makeBitmap(*form.PaintBox3, *form.Image2);
   std::unique_ptr<TBitmap> setup = makeBitmap(*form.PaintBox2, *form.Image1);

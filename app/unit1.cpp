@@ -14,6 +14,7 @@
 #include "app/accessibility.h"
 #include "app/context_menu.h"
 #include "app/window_style.h"
+#include "app/window_zoom.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"
 
@@ -127,11 +128,13 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   scrollArea_->setWidget(surface_);
 
   CreateControls();
+  layout_.Record(*this, *surface_);
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
   DescribeForAccessibility(*this);
   InstallContextMenu(*this);
+  zoom_ = new WindowZoom(*this);
 }
 
 TForm1::~TForm1() {
@@ -200,6 +203,16 @@ void TForm1::CreateControls() {
   Button1 = MakeButton(Panel5, "Button1", 429, 600, 156, 33,
                        QStringLiteral("Infobox schlie\u00DFen"), clWindowText);
   Panel5->setVisible(false);
+}
+
+void TForm1::ApplyZoom(double zoom, bool centred) {
+  scrollArea_->setAlignment(centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop);
+  const Qt::ScrollBarPolicy bars = centred ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  scrollArea_->setHorizontalScrollBarPolicy(bars);
+  scrollArea_->setVerticalScrollBarPolicy(bars);
+  if (zoom == Zoom()) return;
+  layout_.Apply(zoom);
+  ApplyViewScale();
 }
 
 void TForm1::SetTabOrder() {

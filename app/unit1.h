@@ -12,6 +12,7 @@
 #include "app/paint_box.h"
 #include "app/panel.h"
 #include "app/scroll_bar.h"
+#include "app/zoom_layout.h"
 #include "model/scatter_state.h"
 #include "model/start_values.h"
 #include "platform/bitmap.h"
@@ -20,6 +21,7 @@ class QLabel;
 class QPushButton;
 class QScreen;
 class QScrollArea;
+class WindowZoom;
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -92,6 +94,17 @@ class TForm1 : public QWidget {
   // The scrolled surface that holds the five panels and the angle slider.
   QWidget* Surface() const { return surface_; }
 
+  // The zoom of the whole content: logical pixels per layout pixel (window_zoom.h).
+  double Zoom() const { return layout_.Zoom(); }
+  WindowZoom& Zooming() const { return *zoom_; }
+  // Places every control at the zoom, the content at the window's top left or centred in
+  // it (full screen, without scroll bars), and draws the views anew at the screen's scale
+  // times the zoom. The read-outs and the sliders stay as they are.
+  void ApplyZoom(double zoom, bool centred);
+  // The layout's extent, and a control's geometry in its parent, in layout pixels.
+  QSize LayoutExtent() const { return layout_.Extent(); }
+  QRect LayoutGeometry(const QWidget& control) const { return layout_.LayoutGeometry(control); }
+
  protected:
   bool event(QEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -107,6 +120,8 @@ class TForm1 : public QWidget {
   StartPositions start_;
   QScrollArea* scrollArea_ = nullptr;
   QWidget* surface_ = nullptr;
+  ZoomLayout layout_;
+  WindowZoom* zoom_ = nullptr;
   bool activated_ = false;
   QMetaObject::Connection screenConnection_;
   QMetaObject::Connection dpiConnection_;

@@ -6,8 +6,8 @@
 
 #include "platform/scale.h"
 
-double ViewScaleOf(const QWidget& widget) {
-  return std::clamp(static_cast<double>(widget.devicePixelRatioF()), kMinScale, kMaxScale);
+double ViewScaleOf(const QWidget& widget, double zoom) {
+  return std::clamp(static_cast<double>(widget.devicePixelRatioF()) * zoom, kMinScale, kMaxScale);
 }
 
 namespace {

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-// The scale the views are drawn at on the widget's screen: its device pixel ratio,
-// fractional ones included, kept within the range the core draws.
-double ViewScaleOf(const QWidget& widget);
+// The scale the views are drawn at on the widget's screen at the window's zoom: its device
+// pixel ratio (fractional ones included) times the zoom, kept within the range the core
+// draws.
+double ViewScaleOf(const QWidget& widget, double zoom = 1);
 
 // The logical rectangle that covers every device pixel of `device` at scale s (rounded
 // outward), and the device rectangle that covers every pixel of the logical `logical`.

@@ -41,6 +41,8 @@ const QString kAngleRange = QStringLiteral("eine ganze Zahl von -170 bis 170 (Gr
 const QString kEnergyRange = QStringLiteral(
     "eine Zahl von 55 bis 800 (keV) mit höchstens einer Nachkommastelle nach Komma oder Punkt");
 const QString kZoomRange = QStringLiteral("eine ganze Zahl von 5 bis 150");
+const QString kWindowZoomRange =
+    QStringLiteral("eine ganze Zahl von 50 bis 300 in Schritten von 25 (Prozent)");
 
 const CommandLineCase kCases[] = {
     Starts("NoOptionsKeepTodaysStart", {}, -50, 3000, 20),
@@ -69,7 +71,7 @@ const CommandLineCase kCases[] = {
 
     Refuses("UnknownOption", {"--farbe", "rot"},
             QStringLiteral("unbekannte Option „--farbe“, bekannt sind --winkel, --energie, "
-                           "--zoom, --help und --version.")),
+                           "--zoom, --vergroesserung, --vollbild, --help und --version.")),
     Refuses("UnknownShortOption", {"-x"}, QStringLiteral("unbekannte Option „-x“")),
     Refuses("AngleWithoutValue", {"--winkel"},
             QStringLiteral("bei --winkel fehlt der Wert, erwartet wird ") + kAngleRange),
@@ -114,6 +116,28 @@ const CommandLineCase kCases[] = {
     Refuses("OptionGivenTwice", {"--zoom", "10", "--zoom", "20"},
             QStringLiteral("--zoom ist mehrfach angegeben")),
     Refuses("ValueForAFlag", {"--version=2"}, QStringLiteral("--version nimmt keinen Wert an.")),
+
+    // The window's zoom outside full screen, and full screen.
+    Starts("WindowZoomAndFullScreen", {"--vergroesserung", "150", "--vollbild"}, -50, 3000, 20),
+    Starts("WindowZoomLowEnd", {"--vergroesserung=50"}, -50, 3000, 20),
+    Starts("WindowZoomHighEndWithPercentSign", {"--vergroesserung", "300%"}, -50, 3000, 20),
+    Refuses("WindowZoomBelowRange", {"--vergroesserung", "20"},
+            QStringLiteral("--vergroesserung „20“ liegt außerhalb des Bereichs, erwartet wird ") +
+                kWindowZoomRange),
+    Refuses("WindowZoomAboveRange", {"--vergroesserung", "325"},
+            QStringLiteral("--vergroesserung „325“ liegt außerhalb des Bereichs")),
+    Refuses("WindowZoomBetweenSteps", {"--vergroesserung", "130"},
+            QStringLiteral("--vergroesserung „130“ ist kein Vielfaches von 25, erwartet wird ") +
+                kWindowZoomRange),
+    Refuses("WindowZoomNotANumber", {"--vergroesserung", "1,5"},
+            QStringLiteral("--vergroesserung „1,5“ ist keine gültige Angabe")),
+    Refuses(
+        "WindowZoomWithoutValue", {"--vollbild", "--vergroesserung"},
+        QStringLiteral("bei --vergroesserung fehlt der Wert, erwartet wird ") + kWindowZoomRange),
+    Refuses("WindowZoomTwice", {"--vergroesserung", "100", "--vergroesserung", "150"},
+            QStringLiteral("--vergroesserung ist mehrfach angegeben")),
+    Refuses("ValueForFullScreen", {"--vollbild=ja"},
+            QStringLiteral("--vollbild nimmt keinen Wert an.")),
 };
 
 QStringList ProgramArguments(const CommandLineCase& c) {

@@ -90,7 +90,7 @@ manual)
   warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || { echo "$warnings"; fail "the manual page has formatting warnings"; }
   text=$(LANG=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
-  for option in --winkel --energie --zoom --help --version; do
+  for option in --winkel --energie --zoom --vergroesserung --vollbild --help --version; do
     grep -qe "$option" <<<"$text" || fail "the manual page does not describe $option"
   done
   ;;

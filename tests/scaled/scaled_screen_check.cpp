@@ -4,8 +4,10 @@
 // pixels (run without Qt's scaling).
 //
 // scaled_screen_check --scale S --position ANGLE,ENERGY,ZOOM --timeout SECONDS --screen OUT.png
-//                     [--window OUT.png]
-// --window saves the window's layout area (the README's screenshot). Exit code 0 when the views
+//                     [--window OUT.png] [--centred]
+// --window saves the window's layout area (the README's screenshot). --centred looks for the
+// layout in the middle of the screen (a window in full screen, whose grey fills the screen)
+// instead of at the first grey area. Exit code 0 when the views
 // were found as drawn, 1 otherwise (the last screen is saved).
 #include <QGuiApplication>
 #include <QImage>
@@ -96,6 +98,7 @@ int main(int argc, char** argv) {
   const double timeout = Option(arguments, QStringLiteral("--timeout")).toDouble();
   const QString screenPath = Option(arguments, QStringLiteral("--screen"));
   const QString windowPath = Option(arguments, QStringLiteral("--window"));
+  const bool centred = arguments.contains(QStringLiteral("--centred"));
   if (scale < kMinScale || scale > kMaxScale || position.size() != 3 || screenPath.isEmpty()) {
     std::fputs(
         "usage: scaled_screen_check --scale S --position ANGLE,ENERGY,ZOOM "
@@ -135,7 +138,10 @@ int main(int argc, char** argv) {
   do {
     screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
         QImage::Format_RGB32);
-    const std::optional<QPoint> found = FindWindowOrigin(screen);
+    const std::optional<QPoint> found =
+        centred ? std::optional<QPoint>(QPoint((screen.width() - DeviceLength(1017, scale)) / 2,
+                                               (screen.height() - DeviceLength(713, scale)) / 2))
+                : FindWindowOrigin(screen);
     problem = found ? QString() : QStringLiteral("no window found on the screen");
     for (const View& view : views) {
       if (problem.isEmpty()) problem = Compare(screen, *found, view, scale);
