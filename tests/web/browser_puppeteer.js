@@ -36,11 +36,13 @@ function launchOptions(engine, language, profile, scale) {
   };
 }
 
-async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
+// `query` is the address's query the page opens with: by default "?massstab=1", the window
+// 1:1 in CSS pixels as the desktop lays it out, rather than fitted to the browser window.
+async function openPuppeteerPage(engine, pageFile, language, scale = 1, query = '?massstab=1') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `gammastreu-${engine}-`));
   const browser = await puppeteer.launch(launchOptions(engine, language, profile, scale));
   const page = await browser.newPage();
-  const pageUrl = pathToFileURL(pageFile).href;
+  const pageUrl = pathToFileURL(pageFile).href + query;
   const problems = [];
   const requests = [];
   page.on('console', (message) => {

@@ -116,7 +116,8 @@ function localeEnvironment(language) {
   return { LOCPATH: LOCALES, LANG: locale, LC_ALL: locale, LANGUAGE: language.replace('-', '_') };
 }
 
-async function openWebKitPage(pageFile, language) {
+// `query` as for openPuppeteerPage: by default the window 1:1.
+async function openWebKitPage(pageFile, language, query = '?massstab=1') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-webkit-'));
   const stops = [];
   const stopAll = async () => {
@@ -125,7 +126,7 @@ async function openWebKitPage(pageFile, language) {
     fs.rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
-    const pageUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href;
+    const pageUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href + query;
     const display = await startVirtualDisplay();
     stops.push(display.stop);
     const proxy = await startRefusingProxy();

@@ -21,10 +21,11 @@ const VIEWS = [
 // The page from file:// in the engine this run tests (GAMMASTREU_ENGINE: chromium, firefox or
 // webkit) under the given browser language, every request refused. The session's interface
 // is the same for every engine; see browser_puppeteer.js and browser_webkit.js. `scale` is
-// the device pixel ratio of the browser's screen (Chromium only).
-function openPage(language, scale = 1) {
-  if (ENGINE === 'webkit') return openWebKitPage(PAGE, language);
-  return openPuppeteerPage(ENGINE, PAGE, language, scale);
+// the device pixel ratio of the browser's screen (Chromium only); `query` the address's
+// query, by default "?massstab=1": the window 1:1 as the desktop lays it out.
+function openPage(language, scale = 1, query = '?massstab=1') {
+  if (ENGINE === 'webkit') return openWebKitPage(PAGE, language, query);
+  return openPuppeteerPage(ENGINE, PAGE, language, scale, query);
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
