@@ -42,7 +42,8 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1, query = 
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `gammastreu-${engine}-`));
   const browser = await puppeteer.launch(launchOptions(engine, language, profile, scale));
   const page = await browser.newPage();
-  const pageUrl = pathToFileURL(pageFile).href + query;
+  const fileUrl = pathToFileURL(pageFile).href;
+  let pageUrl = fileUrl + query;
   const problems = [];
   const requests = [];
   page.on('console', (message) => {
@@ -70,6 +71,12 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1, query = 
     page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     title: () => page.title(),
+    // The page opened again with another query.
+    async open(otherQuery) {
+      pageUrl = fileUrl + otherQuery;
+      await page.goto(pageUrl);
+      await page.evaluate(() => window.gammastreu.ready.then(() => true));
+    },
     focus: (id) => page.focus(`#${id}`),
     click: (id) => page.click(`#${id}`),
     async press(key, { shift = false } = {}) {

@@ -8,7 +8,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { PAGE, openPage, pagePositions } = require('./support');
+const { PAGE, openPage, pagePositions, deviceLength } = require('./support');
 
 const LAYOUT = { width: 1017, height: 713 };
 const START = [-50, 3000, 20];
@@ -96,13 +96,6 @@ async function views(page) {
   }, screenshot);
 }
 
-// Layout length to device pixels, rounded to nearest with ties to even, as the core does.
-function deviceLength(length, scale) {
-  const exact = length * scale;
-  const down = Math.floor(exact);
-  if (exact - down !== 0.5) return Math.round(exact);
-  return down % 2 === 0 ? down : down + 1;
-}
 const VIEW_SIZES = { PaintBox1: [480, 340], PaintBox3: [735, 241], PaintBox2: [420, 419] };
 
 // The window fills the room in one direction, lies centred within it and inside it, and the

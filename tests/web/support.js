@@ -79,6 +79,14 @@ async function canvasPixels(session, id) {
   return Buffer.from(base64, 'base64');
 }
 
+// Layout length to device pixels, rounded to nearest with ties to even, as the core does.
+function deviceLength(length, scale) {
+  const exact = length * scale;
+  const down = Math.floor(exact);
+  if (exact - down !== 0.5) return Math.round(exact);
+  return down % 2 === 0 ? down : down + 1;
+}
+
 function firstDifference(actual, expected, width) {
   for (let i = 0; i < Math.max(actual.length, expected.length); ++i) {
     if (actual[i] !== expected[i]) {
@@ -137,5 +145,5 @@ async function assertMatchesDesktop(session, reference, separator = ',') {
 
 module.exports = {
   PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
-  assertMatchesDesktop,
+  assertMatchesDesktop, deviceLength,
 };
