@@ -85,7 +85,8 @@ async function main() {
     }, STEPS);
 
     const size = fs.statSync(page).size;
-    const scale = await tab.evaluate(() => (window.PageFit ? PageFit.scale() : window.devicePixelRatio));
+    const scale = await tab.evaluate(
+      () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
     console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}, ` +
                 (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') + `views drawn at ${scale}`);
     console.log(`first frame after opening: median ${median(firstFrames).toFixed(1)} ms over ${LOADS} loads`);

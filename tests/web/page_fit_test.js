@@ -156,16 +156,23 @@ describe('the web edition fitted to the browser window', () => {
     });
   }
 
+  // A whiteboard's browser leaving full screen, a phone turned on its side, and the browser
+  // zoomed to 200 %, which halves the CSS pixels of the browser window: the window still
+  // fills it, its views drawn at the new ratio.
+  const CHANGES = [
+    [SCREENS[0], { ...SCREENS[0], name: 'the same, smaller', width: 1600, height: 800 }],
+    [SCREENS[2], { ...SCREENS[2], name: 'the phone on its side', width: 844, height: 390 }],
+    [SCREENS[1], { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
+  ];
+
   it('fits itself anew when the browser window changes, drawing the views at the new scale', async () => {
-    // A whiteboard's browser leaving full screen, then a phone turned on its side.
-    for (const [from, to] of [[SCREENS[0], { ...SCREENS[0], name: 'the same, smaller', width: 1600, height: 800 }],
-                              [SCREENS[2], { ...SCREENS[2], name: 'the phone on its side', width: 844, height: 390 }]]) {
+    for (const [from, to] of CHANGES) {
       await page.setViewport(viewport(from));
       await open(page);
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
-      const scale = await page.evaluate(() => PageFit.scale());
+      const fit = await page.evaluate(() => PageFit.fit());
       await page.setViewport(viewport(to));
-      await page.waitForFunction((old) => PageFit.scale() !== old, {}, scale);
+      await page.waitForFunction((old) => PageFit.fit() !== old, {}, fit);
       await assertFitted(page, to);
       // Only the views' scale changed: no step of the model ran.
       assert.deepEqual(await page.evaluate(() => ({ ...window.gammastreu.counts })), counts);

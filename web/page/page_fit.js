@@ -19,8 +19,7 @@ const PageFit = (function () {
   // The scales the core draws at.
   const MIN_SCALE = 0.5;
   const MAX_SCALE = 4;
-  const KEEPS_DIFFERENT_VALUE =
-    'Stattdessen passt sich die Seite dem Browserfenster an.';
+  const FITS_INSTEAD = 'Stattdessen passt sich die Seite dem Browserfenster an.';
 
   // "massstab=1" (once) shows the page 1:1; any other value or a repeated parameter is
   // named in a note, without quoting what the address says, and the page fits itself.
@@ -29,12 +28,11 @@ const PageFit = (function () {
     if (values.length === 0) return { exact: false, note: null };
     if (values.length > 1) {
       return { exact: false,
-               note: `Im Link: massstab ist mehrfach angegeben, bitte nur einmal. ${KEEPS_DIFFERENT_VALUE}` };
+               note: `Im Link: massstab ist mehrfach angegeben, bitte nur einmal. ${FITS_INSTEAD}` };
     }
     if (values[0] === '1') return { exact: true, note: null };
     return { exact: false,
-             note: 'Im Link: massstab kennt nur den Wert 1 (die Seite in Originalgröße). ' +
-                   KEEPS_DIFFERENT_VALUE };
+             note: `Im Link: massstab kennt nur den Wert 1 (die Seite in Originalgröße). ${FITS_INSTEAD}` };
   }
 
   const address = readAddress(window.location.search);
@@ -61,8 +59,10 @@ const PageFit = (function () {
     const fits = Math.min(width / LAYOUT_WIDTH, height / LAYOUT_HEIGHT);
     const scale = Math.min(MAX_SCALE, Math.max(MIN_SCALE, Math.floor(fits * ratio * 1e6) / 1e6));
     const fit = scale / ratio;
-    const margin = (room, length) => Math.max(0, Math.floor(((room - length * fit) / 2) * ratio)) / ratio;
-    return { ratio, fit, scale, x: margin(width, LAYOUT_WIDTH), y: top + margin(height, LAYOUT_HEIGHT) };
+    const margin = (room, length) =>
+      Math.max(0, Math.floor(((room - length * fit) / 2) * ratio)) / ratio;
+    return { ratio, fit, scale,
+             x: margin(width, LAYOUT_WIDTH), y: top + margin(height, LAYOUT_HEIGHT) };
   }
 
   // A box's place in the window's layout pixels, whatever transforms lie over it.
@@ -87,8 +87,9 @@ const PageFit = (function () {
     const { scale } = state;
     const shift = (at) => (Math.round(at * scale) - at * scale) / scale;
     element.style.transformOrigin = '0 0';
+    const stretch = [deviceWidth / (box.width * scale), deviceHeight / (box.height * scale)];
     element.style.transform = `translate(${shift(box.x)}px, ${shift(box.y)}px) ` +
-                              `scale(${deviceWidth / (box.width * scale)}, ${deviceHeight / (box.height * scale)})`;
+                              `scale(${stretch[0]}, ${stretch[1]})`;
   }
 
   // The picture under a canvas takes the device size the core gives its layout size, rounded
@@ -161,6 +162,5 @@ const PageFit = (function () {
     },
     // A box's place in the window's layout pixels.
     layoutBox,
-    readAddress,
   };
 })();
