@@ -307,6 +307,30 @@ describe('the web edition fitted to the browser window', () => {
       }
     });
 
+    it('gives every slider and button at least 24 × 24 CSS pixels to press at 100 %', async () => {
+      // The window with a note and its button, then the measurement series' buttons over it.
+      await open(page, '?massstab=1&zoom=viel');
+      const missed = (within) => page.evaluate((selector) => {
+        const controls = Array.from(document.querySelectorAll(selector))
+          .filter((control) => control.getClientRects().length > 0);
+        const misses = [];
+        for (const control of controls) {
+          const r = control.getBoundingClientRect();
+          for (const [dx, dy] of [[-11.5, -11.5], [11.5, -11.5], [-11.5, 11.5], [11.5, 11.5]]) {
+            const hit = document.elementFromPoint(r.left + r.width / 2 + dx, r.top + r.height / 2 + dy);
+            if (!hit || hit.closest('button, .scrollbar') !== control) {
+              misses.push(`${control.id} at ${dx}, ${dy}: ${hit && (hit.id || hit.className)}`);
+            }
+          }
+        }
+        return misses;
+      }, within);
+      assert.deepEqual(await missed('button, .scrollbar'), []);
+      await page.evaluate(() => window.gammastreu.series.show());
+      assert.deepEqual(await missed('#SeriesDialog button'), []);
+      await page.evaluate(() => window.gammastreu.series.hide());
+    });
+
     // Hit margins for small layouts of a slider (12 pixels thin, needing 6 on each side) and
     // its neighbours, in layout pixels: [x, y, width, height] and the kind of control.
     const horizontal = (y, height = 12) => ({ box: { x: 0, y, width: 200, height }, slider: 'horizontal' });
