@@ -328,10 +328,10 @@
         if (event.target === panel3) cursor.value = 'Cursor';
       });
       document.addEventListener(type, (event) => {
-        const target = event.target;
-        if (target === form || target === document.body || target === document.documentElement) {
-          cursor.value = 'Cursor';
-        }
+        const { target } = event;
+        const background = target === form || target === document.body ||
+                           target === document.documentElement;
+        if (background) cursor.value = 'Cursor';
       });
     }
 
