@@ -130,7 +130,6 @@ async function assertFitted(page, screen) {
   }
 }
 
-const positions = (page) => pagePositions(page);
 const boxOf = (page, selector) => page.$eval(selector, (element) => {
   const r = element.getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };
@@ -184,7 +183,7 @@ describe('the web edition fitted to the browser window', () => {
     for (const [query, position] of [['?massstab=1', START],
                                      ['?winkel=90&massstab=1&energie=661,7&zoom=40', [-90, 6617, 40]]]) {
       await open(page, query);
-      assert.deepEqual(await positions(page), position, query);
+      assert.deepEqual(await pagePositions(page), position, query);
       const { form } = await geometry(page);
       assert.deepEqual(form, { left: 0, top: 0, right: LAYOUT.width, bottom: LAYOUT.height }, query);
       const { scale, views: shown } = await views(page);
@@ -237,7 +236,7 @@ describe('the web edition fitted to the browser window', () => {
       const finger = await page.touchscreen.touchStart(grip.x, grip.y);
       for (const step of [1, 2, 3]) await finger.move(grip.x + step, grip.y);
       await finger.end();
-      const energy = (await positions(page))[1];
+      const energy = (await pagePositions(page))[1];
       // The slider's track is 159 layout pixels long for 7450 positions.
       const expected = START[1] + (3 / fit / 159) * 7450;
       assert.ok(Math.abs(energy - expected) < 7450 / 159, `dragged to ${energy}, about ${expected}`);
@@ -249,9 +248,9 @@ describe('the web edition fitted to the browser window', () => {
       // trough is tapped well away from the arrow.)
       const track = await boxOf(page, '#ScrollBar2');
       await tap(track.x + 60 * fit, track.y + track.height / 2);
-      assert.equal((await positions(page))[1], energy - 10);
+      assert.equal((await pagePositions(page))[1], energy - 10);
       await tap(track.x + track.width - 5 * fit, track.y + track.height / 2);
-      assert.equal((await positions(page))[1], energy - 9);
+      assert.equal((await pagePositions(page))[1], energy - 9);
 
       // "Info" and "Infobox schließen".
       for (const [button, hidden] of [['#Button3', false], ['#Button1', true]]) {
@@ -300,9 +299,9 @@ describe('the web edition fitted to the browser window', () => {
         const y = vertical ? box.y + box.height * c.along : box.y + box.height / 2 + c.across;
         assert.equal(await page.evaluate((px, py) => document.elementFromPoint(px, py).id, x, y),
                      c.slider, `${c.slider} ${c.along} ${c.across}`);
-        const from = await positions(page);
+        const from = await pagePositions(page);
         await tap(x, y);
-        const to = await positions(page);
+        const to = await pagePositions(page);
         assert.deepEqual(to.map((p, i) => p - from[i]), c.moves, `${c.slider} ${c.along} ${c.across}`);
       }
     });
