@@ -3,9 +3,11 @@
 // updated, through the slider's own key handler), as medians.
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
-//        [build-web/gammastreu.html]
+//        [--fit WIDTHxHEIGHT] [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
+// The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
+// size in CSS pixels, the views drawn at the fit times R.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -20,6 +22,14 @@ if (!(ratio >= 0.5 && ratio <= 4)) {
   console.error('--device-pixel-ratio takes a number from 0.5 to 4');
   process.exit(2);
 }
+const fitAt = args.indexOf('--fit');
+const fitTo = fitAt >= 0 ? /^(\d{3,4})x(\d{3,4})$/.exec(args.splice(fitAt, 2)[1] || '') : null;
+if (fitAt >= 0 && !fitTo) {
+  console.error('--fit takes a browser window size such as 1920x1080');
+  process.exit(2);
+}
+const windowSize = fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
+const query = fitTo ? '' : '?massstab=1';
 const page = path.resolve(args[0] || 'build-web/gammastreu.html');
 const LOADS = 15;
 const STEPS = 400;
@@ -37,13 +47,13 @@ async function main() {
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${ratio}`],
-    defaultViewport: { width: 1100, height: 760, deviceScaleFactor: ratio },
+    defaultViewport: { ...windowSize, deviceScaleFactor: ratio },
   });
   try {
     const tab = await browser.newPage();
     const firstFrames = [];
     for (let i = 0; i < LOADS; ++i) {
-      await tab.goto(pathToFileURL(page).href);
+      await tab.goto(pathToFileURL(page).href + query);
       firstFrames.push(await tab.evaluate(async () => {
         await window.gammastreu.ready;
         while (window.gammastreu.firstFrameAt === undefined) {
@@ -75,7 +85,10 @@ async function main() {
     }, STEPS);
 
     const size = fs.statSync(page).size;
-    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}`);
+    const scale = await tab.evaluate(
+      () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
+    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}, ` +
+                (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') + `views drawn at ${scale}`);
     console.log(`first frame after opening: median ${median(firstFrames).toFixed(1)} ms over ${LOADS} loads`);
     for (const [slider, times] of Object.entries(steps)) {
       console.log(`${slider} slider step: median ${median(times).toFixed(2)} ms over ${STEPS} steps`);

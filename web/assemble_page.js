@@ -19,10 +19,11 @@ const storedDir = path.dirname(infoPath);
 // Inside an inline script, "</script" would end it early.
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
-// The page's scale (the front end uses it), the front end, then the context menu that
-// features add entries to, then those features.
-const pageScripts = ['device_scale.js', 'front.js', 'context_menu.js', 'series.js',
-                     'pictures.js', 'links.js'];
+// The page's scale and its fit to the browser window (the front end uses them), the
+// sliders' hit areas, the front end, then the context menu that features add entries to,
+// then those features.
+const pageScripts = ['device_scale.js', 'page_fit.js', 'hit_areas.js', 'front.js',
+                     'context_menu.js', 'series.js', 'pictures.js', 'links.js'];
 
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),

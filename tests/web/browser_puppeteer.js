@@ -36,11 +36,14 @@ function launchOptions(engine, language, profile, scale) {
   };
 }
 
-async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
+// `query` is the address's query the page opens with: by default "?massstab=1", the window
+// 1:1 in CSS pixels as the desktop lays it out, rather than fitted to the browser window.
+async function openPuppeteerPage(engine, pageFile, language, scale = 1, query = '?massstab=1') {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `gammastreu-${engine}-`));
   const browser = await puppeteer.launch(launchOptions(engine, language, profile, scale));
   const page = await browser.newPage();
-  const pageUrl = pathToFileURL(pageFile).href;
+  const fileUrl = pathToFileURL(pageFile).href;
+  let pageUrl = fileUrl + query;
   const problems = [];
   const requests = [];
   page.on('console', (message) => {
@@ -68,6 +71,12 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1) {
     page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     title: () => page.title(),
+    // The page opened again with another query.
+    async open(otherQuery) {
+      pageUrl = fileUrl + otherQuery;
+      await page.goto(pageUrl);
+      await page.evaluate(() => window.gammastreu.ready.then(() => true));
+    },
     focus: (id) => page.focus(`#${id}`),
     click: (id) => page.click(`#${id}`),
     async press(key, { shift = false } = {}) {

@@ -116,7 +116,8 @@ function localeEnvironment(language) {
   return { LOCPATH: LOCALES, LANG: locale, LC_ALL: locale, LANGUAGE: language.replace('-', '_') };
 }
 
-async function openWebKitPage(pageFile, language) {
+// `query` as for openPuppeteerPage: by default the window 1:1.
+async function openWebKitPage(pageFile, language, query = '?massstab=1') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-webkit-'));
   const stops = [];
   const stopAll = async () => {
@@ -125,7 +126,7 @@ async function openWebKitPage(pageFile, language) {
     fs.rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
-    const pageUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href;
+    const fileUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href;
     const display = await startVirtualDisplay();
     stops.push(display.stop);
     const proxy = await startRefusingProxy();
@@ -145,16 +146,17 @@ async function openWebKitPage(pageFile, language) {
     });
     stops.push(() => session.delete().catch(() => {}));
     await session.setWindowRect({ x: 0, y: 0, width: 1200, height: 900 });
-    await session.navigate(pageUrl);
-    await session.evaluate(() => window.gammastreu.ready.then(() => true));
-    return webKitPage(session, pageUrl, proxy, stopAll);
+    const page = webKitPage(session, fileUrl, proxy, stopAll);
+    await page.open(query);
+    return page;
   } catch (error) {
     await stopAll();
     throw error;
   }
 }
 
-function webKitPage(session, pageUrl, proxy, stopAll) {
+function webKitPage(session, fileUrl, proxy, stopAll) {
+  let pageUrl = null;
   // The pointer's last place, for moves in steps as a hand makes them.
   let pointer = { x: 0, y: 0 };
   const at = (x, y) => ({ type: 'pointerMove', origin: 'viewport', duration: 0, x: Math.floor(x), y: Math.floor(y) });
@@ -187,6 +189,12 @@ function webKitPage(session, pageUrl, proxy, stopAll) {
     engine: 'webkit',
     evaluate: (fn, ...args) => session.evaluate(fn, ...args),
     title: () => session.title(),
+    // The page opened again with another query; the recorder starts anew with it.
+    async open(otherQuery) {
+      pageUrl = fileUrl + otherQuery;
+      await session.navigate(pageUrl);
+      await session.evaluate(() => window.gammastreu.ready.then(() => true));
+    },
     focus: (id) => session.evaluate((elementId) => document.getElementById(elementId).focus(), id),
     click: clickCentre,
     press(key, { shift = false } = {}) {

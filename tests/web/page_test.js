@@ -8,7 +8,7 @@ const fs = require('node:fs');
 const { describe, it, before, after } = require('node:test');
 const {
   PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, assertMatchesDesktop, canvasPixels,
-  firstDifference,
+  firstDifference, deviceLength,
 } = require('./support');
 
 const START = [-50, 3000, 20];
@@ -54,6 +54,25 @@ const box = (page, id) => page.evaluate((elementId) => {
   const r = document.getElementById(elementId).getBoundingClientRect();
   return { x: r.left, y: r.top, width: r.width, height: r.height };
 }, id);
+
+// The screen's pixels over a canvas at device pixel ratio 1, its corner on a whole pixel.
+async function shownOver(page, id) {
+  const { x, y, width, height } = await page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
+    const r = canvas.getBoundingClientRect();
+    return { x: r.left, y: r.top, width: canvas.width, height: canvas.height };
+  }, id);
+  assert.ok(Math.abs(x - Math.round(x)) < 1e-3 && Math.abs(y - Math.round(y)) < 1e-3, `${id} at ${x}, ${y}`);
+  const clip = { x: Math.round(x), y: Math.round(y), width, height };
+  const shot = await page.screenshot(clip);
+  return Buffer.from(await page.evaluate(async (png, left, top, w, h) => {
+    const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+    const canvas = new OffscreenCanvas(w, h);
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.drawImage(image, -left, -top);
+    return Array.from(context.getImageData(0, 0, w, h).data);
+  }, shot.png, shot.x, shot.y, width, height));
+}
 
 describe(`the web edition in ${ENGINE} under a German browser language`, () => {
   let page;
@@ -125,17 +144,8 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
 
   it('shows the canvases on screen pixel for pixel', async () => {
     // The momentum diagram: no control lies over it.
-    const diagram = await box(page, 'PaintBox1');
-    const shot = await page.screenshot(diagram);
-    const onScreen = Buffer.from(await page.evaluate(async (png, x, y, width, height) => {
-      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
-      const canvas = new OffscreenCanvas(width, height);
-      const context = canvas.getContext('2d', { willReadFrequently: true });
-      context.drawImage(image, -x, -y);
-      return Array.from(context.getImageData(0, 0, width, height).data);
-    }, shot.png, shot.x, shot.y, diagram.width, diagram.height));
     const drawn = await canvasPixels(page, 'PaintBox1');
-    assert.equal(firstDifference(onScreen, drawn, 480), null);
+    assert.equal(firstDifference(await shownOver(page, 'PaintBox1'), drawn, 480), null);
   });
 
   it('follows the keyboard on every slider, as the desktop draws each position', async () => {
@@ -300,6 +310,22 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
   it('logged no console error or warning and asked for nothing', async () => {
     assert.deepEqual(await page.problems(), []);
     assert.deepEqual(await page.requests(), []);
+  });
+
+  it('fits the window to the larger browser window, its views drawn at the fit and shown 1:1', async () => {
+    await page.open('');
+    const scale = await page.evaluate(() => PageFit.scale());
+    assert.ok(scale > 1 && scale < 1.5, `drawn at ${scale}`);
+    for (const [id, width, height] of [['PaintBox1', 480, 340], ['PaintBox2', 420, 419]]) {
+      const store = await page.evaluate((canvasId) => {
+        const canvas = document.getElementById(canvasId);
+        return [canvas.width, canvas.height];
+      }, id);
+      assert.deepEqual(store, [deviceLength(width, scale), deviceLength(height, scale)], id);
+      assert.equal(firstDifference(await shownOver(page, id), await canvasPixels(page, id), store[0]),
+                   null, id);
+    }
+    assert.deepEqual(await page.problems(), []);
   });
 });
 

@@ -21,10 +21,11 @@ const VIEWS = [
 // The page from file:// in the engine this run tests (GAMMASTREU_ENGINE: chromium, firefox or
 // webkit) under the given browser language, every request refused. The session's interface
 // is the same for every engine; see browser_puppeteer.js and browser_webkit.js. `scale` is
-// the device pixel ratio of the browser's screen (Chromium only).
-function openPage(language, scale = 1) {
-  if (ENGINE === 'webkit') return openWebKitPage(PAGE, language);
-  return openPuppeteerPage(ENGINE, PAGE, language, scale);
+// the device pixel ratio of the browser's screen (Chromium only); `query` the address's
+// query, by default "?massstab=1": the window 1:1 as the desktop lays it out.
+function openPage(language, scale = 1, query = '?massstab=1') {
+  if (ENGINE === 'webkit') return openWebKitPage(PAGE, language, query);
+  return openPuppeteerPage(ENGINE, PAGE, language, scale, query);
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
@@ -76,6 +77,14 @@ async function canvasPixels(session, id) {
     return btoa(text);
   }, id);
   return Buffer.from(base64, 'base64');
+}
+
+// Layout length to device pixels, rounded to nearest with ties to even, as the core does.
+function deviceLength(length, scale) {
+  const exact = length * scale;
+  const down = Math.floor(exact);
+  if (exact - down !== 0.5) return Math.round(exact);
+  return down % 2 === 0 ? down : down + 1;
 }
 
 function firstDifference(actual, expected, width) {
@@ -136,5 +145,5 @@ async function assertMatchesDesktop(session, reference, separator = ',') {
 
 module.exports = {
   PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
-  assertMatchesDesktop,
+  assertMatchesDesktop, deviceLength,
 };

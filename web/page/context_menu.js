@@ -94,10 +94,12 @@
       }
       open(x, y);
     });
-    // A long press on a touch screen, where the browser sends no context menu of its own.
+    // A long press on a touch screen, where the browser sends no context menu of its own;
+    // not on a slider, where a finger held on an arrow or the track repeats its step.
     let press = null;
     form.addEventListener('pointerdown', (event) => {
       if (event.pointerType !== 'touch' || wantsOwnMenu(event.target)) return;
+      if (event.target instanceof Element && event.target.closest('.scrollbar')) return;
       const { clientX, clientY } = event;
       press = setTimeout(() => {
         press = null;

@@ -117,10 +117,28 @@
       event.preventDefault();
     }
 
+    // The pointer's place along the slider in layout pixels from the end of the decrease
+    // arrow's side; the page's fit scales the slider on the screen.
     along(event) {
       const box = this.element.getBoundingClientRect();
-      return this.vertical ? event.clientY - box.top - this.element.clientTop
-                           : event.clientX - box.left - this.element.clientLeft;
+      const fit = PageFit.fit();
+      return this.vertical ? (event.clientY - box.top) / fit - this.element.clientTop
+                           : (event.clientX - box.left) / fit - this.element.clientLeft;
+    }
+
+    // The part pressed: the one under the pointer, or for a press in the invisible margin
+    // that widens the thin slider's hit area, the part at that place along the slider.
+    partAt(event, at) {
+      if (event.target !== this.element) return event.target;
+      const box = this.element.getBoundingClientRect();
+      const beside = this.vertical ? event.clientX < box.left || event.clientX >= box.right
+                                   : event.clientY < box.top || event.clientY >= box.bottom;
+      if (!beside) return this.element;
+      const offset = this.thumbOffset();
+      if (at >= offset && at < offset + this.thumbLength) return this.thumb;
+      if (at >= 0 && at < this.arrowLength) return this.decrease;
+      if (at >= this.length - this.arrowLength && at < this.length) return this.increase;
+      return this.element;
     }
 
     press(event) {
@@ -129,16 +147,17 @@
       this.element.focus();
       this.element.setPointerCapture(event.pointerId);
       const at = this.along(event);
-      if (event.target === this.thumb) {
+      const part = this.partAt(event, at);
+      if (part === this.thumb) {
         this.grab = at - this.thumbOffset();
         return;
       }
       // An arrow steps by one, the track by the large step towards the pointer; both repeat
       // while the button is held, as the desktop's do.
       let action;
-      if (event.target === this.decrease) {
+      if (part === this.decrease) {
         action = () => this.set(this.position - 1);
-      } else if (event.target === this.increase) {
+      } else if (part === this.increase) {
         action = () => this.set(this.position + 1);
       } else {
         action = () => {
@@ -179,7 +198,8 @@
     }
 
     // The backing store takes the size of the core's bitmap, which is drawn at the page's
-    // scale; the style sheet keeps the canvas's CSS size.
+    // scale; the style sheet keeps the canvas's CSS size, which the page's fit places on
+    // whole device pixels.
     fit() {
       const width = this.core._gs_view_width(this.view);
       const height = this.core._gs_view_height(this.view);
@@ -187,6 +207,7 @@
       if (this.canvas.height !== height) this.canvas.height = height;
       this.context.imageSmoothingEnabled = false;
       this.image = this.context.createImageData(width, height);
+      PageFit.align(this.canvas);
     }
 
     paint() {
@@ -202,13 +223,14 @@
     const sliders = {};
 
     core._gs_start();
-    core._gs_set_scale(DeviceScale.current());
+    core._gs_set_scale(PageFit.scale());
     const diagram = new PaintBox(core, byId('PaintBox1'), 0);
     const spectrum = new PaintBox(core, byId('PaintBox3'), 1);
     const setup = new PaintBox(core, byId('PaintBox2'), 2);
-    // A new ratio: the core draws the views again at it, which changes nothing else.
-    DeviceScale.watch((ratio) => {
-      core._gs_set_scale(ratio);
+    // A new scale (browser zoom, another monitor, or a new fit to the browser window): the
+    // core draws the views again at it, which changes nothing else.
+    PageFit.watch((scale) => {
+      core._gs_set_scale(scale);
       for (const box of [diagram, spectrum, setup]) {
         box.fit();
         box.paint();
@@ -264,6 +286,7 @@
 
     // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
     GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
+    if (PageFit.note) GammastreuLinks.showNote(PageFit.note, 'alert', 'massstab');
     // A slider raises its handler only when the user moves it, never while it is made, so
     // the first computation below comes before every handler's.
     sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
@@ -282,25 +305,35 @@
 
     // The cursor read-out: the wavelength under the pointer over the plot; "Cursor" over
     // the spectrum panel outside its controls and over the window's background. Moves over
-    // any other control change nothing.
+    // any other control change nothing. A mouse, a pen or a finger (a touch, and its moves
+    // while it stays down) point alike; the page's fit scales the plot on the screen.
     const cursor = byId('Edit12');
     const plot = byId('PaintBox3');
-    plot.addEventListener('mousemove', (event) => {
-      const x = Math.floor(event.clientX - plot.getBoundingClientRect().left);
+    const pointAt = (event) => {
+      const x = Math.floor((event.clientX - plot.getBoundingClientRect().left) / PageFit.fit());
       cursor.value = core.ccall('gs_cursor_read_out', 'string', ['number', 'string'],
                                 [x, separator]);
+    };
+    plot.addEventListener('pointermove', pointAt);
+    plot.addEventListener('pointerdown', (event) => {
+      // A touch keeps its moves on the element it began on; here they go wherever the
+      // finger is, as a mouse's do.
+      if (plot.hasPointerCapture(event.pointerId)) plot.releasePointerCapture(event.pointerId);
+      pointAt(event);
     });
     const panel3 = byId('Panel3');
-    panel3.addEventListener('mousemove', (event) => {
-      if (event.target === panel3) cursor.value = 'Cursor';
-    });
     const form = byId('Form1');
-    document.addEventListener('mousemove', (event) => {
-      const target = event.target;
-      if (target === form || target === document.body || target === document.documentElement) {
-        cursor.value = 'Cursor';
-      }
-    });
+    for (const type of ['pointermove', 'pointerdown']) {
+      panel3.addEventListener(type, (event) => {
+        if (event.target === panel3) cursor.value = 'Cursor';
+      });
+      document.addEventListener(type, (event) => {
+        const { target } = event;
+        const background = target === form || target === document.body ||
+                           target === document.documentElement;
+        if (background) cursor.value = 'Cursor';
+      });
+    }
 
     // The info overlay covers every panel and the angle slider; neither button touches the
     // focus, the sliders, the read-outs or the views.
