@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWindow>
 #include <chrono>
 #include <functional>
@@ -132,18 +131,7 @@ TEST_F(ShownWindow, SlidersOnScreenEqualAFreshPaintAfterEveryStep) {
     }
 
     // Grab the thumb's middle and pull it along the bar a few pixels at a time.
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.orientation = bar->orientation();
-    option.minimum = bar->Min();
-    option.maximum = bar->Max();
-    option.sliderPosition = option.sliderValue = bar->Position();
-    option.pageStep = bar->LargeChange();
-    option.singleStep = 1;
-    const QPoint thumb =
-        bar->style()
-            ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-            .center();
+    const QPoint thumb = SliderPart(*bar, QStyle::SC_ScrollBarSlider).center();
     const QPoint along = bar->orientation() == Qt::Vertical ? QPoint(0, 3) : QPoint(3, 0);
     QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);
     for (int i = 1; i <= 6; ++i) {

@@ -5,7 +5,6 @@
 #include <QAccessibleValueInterface>
 #include <QKeyEvent>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <chrono>
 
 #include "tests/app_window_fixture.h"
@@ -24,22 +23,6 @@ void PressKey(QWidget* target, Qt::Key key, std::uint64_t age) {
   QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
   press.setTimestamp(NowMs() - age);
   QCoreApplication::sendEvent(target, &press);
-}
-
-QPoint ThumbCenter(TScrollBar* bar) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.upsideDown = bar->invertedAppearance();
-  return bar->style()
-      ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-      .center();
 }
 
 // The energy slider after one key press that waited half a second in the queue, and the
@@ -61,7 +44,7 @@ class AfterALateKeyPress : public ShownWindow {
 };
 
 TEST_F(AfterALateKeyPress, ADragCopiesItsStepsAtOnce) {
-  const QPoint thumb = ThumbCenter(bar);
+  const QPoint thumb = SliderPart(*bar, QStyle::SC_ScrollBarSlider).center();
   const QPoint to = thumb + (bar->orientation() == Qt::Vertical ? QPoint(0, 30) : QPoint(30, 0));
   PaintRecorder recorder{form->PaintBox1, form->PaintBox3};
   QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, thumb);

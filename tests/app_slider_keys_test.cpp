@@ -1,7 +1,6 @@
 // The sliders under the keyboard and the mouse: positions, read-outs and views follow
 // the model; the angle slider alone redraws the setup view.
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 #include "tests/app_window_fixture.h"
 
@@ -122,18 +121,7 @@ TEST_F(ShownWindow, SliderStepRepaintsItsViewsAtOnce) {
 // The views follow the thumb through every position it passes, not only where it stops.
 TEST_F(ShownWindow, DraggingTheThumbRedrawsAtEveryPositionPassed) {
   TScrollBar* bar = form->ScrollBar3;
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.upsideDown = bar->invertedAppearance();
-  const QRect thumb =
-      bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+  const QRect thumb = SliderPart(*bar, QStyle::SC_ScrollBarSlider);
   ASSERT_TRUE(thumb.isValid());
 
   const int from = bar->Position();

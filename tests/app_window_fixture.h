@@ -6,13 +6,17 @@
 
 #include <QImage>
 #include <QObject>
+#include <QRect>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <string>
 
+#include "app/scroll_bar.h"
 #include "app/unit1.h"
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
@@ -41,6 +45,22 @@ inline ReadOuts ModelReadOuts(int anglePosition, int energyPosition,
           std::string(texts.Edit8.View()), std::string(texts.Edit11.View()),
           std::string(texts.Edit3.View()), std::string(texts.Edit4.View()),
           std::string(texts.Edit2.View())};
+}
+
+// A part of a slider (its thumb, groove, arrows or the trough beside the thumb), in the
+// slider's own coordinates, as its style lays it out.
+inline QRect SliderPart(const TScrollBar& bar, QStyle::SubControl part) {
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
 inline TBitmap FreshBitmap(int width, int height) {

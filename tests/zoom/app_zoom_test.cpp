@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -74,22 +73,6 @@ void TurnWheel(QWidget* under, int delta, Qt::KeyboardModifiers modifiers) {
   QWheelEvent wheel(at, under->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
                     Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(under, &wheel);
-}
-
-// A part of a slider (its thumb, groove or the trough beside the thumb), in its own
-// coordinates, as its style lays it out.
-QRect SliderPart(TScrollBar* bar, QStyle::SubControl part) {
-  QStyleOptionSlider option;
-  option.initFrom(bar);
-  option.orientation = bar->orientation();
-  option.minimum = bar->minimum();
-  option.maximum = bar->maximum();
-  option.sliderPosition = bar->sliderPosition();
-  option.sliderValue = bar->value();
-  option.singleStep = bar->singleStep();
-  option.pageStep = bar->pageStep();
-  option.upsideDown = bar->invertedAppearance();
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
 }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
@@ -235,10 +218,10 @@ TEST_P(AtZoom, CursorReadOutTakesTheLayoutColumnUnderThePointer) {
 
 TEST_P(AtZoom, DraggingTheThumbFollowsThePointerToTheEndsAndTheMiddle) {
   TScrollBar* bar = form->ScrollBar3;
-  const QRect groove = SliderPart(bar, QStyle::SC_ScrollBarGroove);
-  const QPoint grab = SliderPart(bar, QStyle::SC_ScrollBarSlider).center();
-  const int thumbToCentre = grab.x() - SliderPart(bar, QStyle::SC_ScrollBarSlider).left();
-  const int thumbLength = SliderPart(bar, QStyle::SC_ScrollBarSlider).width();
+  const QRect groove = SliderPart(*bar, QStyle::SC_ScrollBarGroove);
+  const QPoint grab = SliderPart(*bar, QStyle::SC_ScrollBarSlider).center();
+  const int thumbToCentre = grab.x() - SliderPart(*bar, QStyle::SC_ScrollBarSlider).left();
+  const int thumbLength = SliderPart(*bar, QStyle::SC_ScrollBarSlider).width();
   SendMouse(bar, QEvent::MouseButtonPress, grab, Qt::LeftButton);
   SendMouse(bar, QEvent::MouseMove, QPoint(groove.right() + 20, grab.y()), Qt::LeftButton);
   EXPECT_EQ(bar->Position(), bar->Max());
@@ -256,7 +239,7 @@ TEST_P(AtZoom, DraggingTheThumbFollowsThePointerToTheEndsAndTheMiddle) {
 TEST_P(AtZoom, TouchOnTheTroughStepsTheSlider) {
   static QPointingDevice* const touchScreen = QTest::createTouchDevice();
   TScrollBar* bar = form->ScrollBar2;
-  const QPoint trough = SliderPart(bar, QStyle::SC_ScrollBarAddPage).center();
+  const QPoint trough = SliderPart(*bar, QStyle::SC_ScrollBarAddPage).center();
   const QPoint at = bar->mapTo(form.get(), trough);
   QTest::touchEvent(form.get(), touchScreen).press(0, at);
   QTest::touchEvent(form.get(), touchScreen).release(0, at);
