@@ -4,6 +4,8 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
 
 #include "app/measurement_recorder.h"
 #include "app/picture_export.h"
@@ -40,6 +42,20 @@ QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& shor
   return action;
 }
 
+// At a zoom the menu's text (and its submenus') grows with the window's, so that it reads
+// from as far away as the window does; at 1 it keeps the system's size.
+void ZoomMenuText(QMenu& menu, double zoom) {
+  if (zoom == 1) return;
+  QFont font = menu.font();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  }
+  menu.setFont(font);
+  for (QMenu* submenu : menu.findChildren<QMenu*>()) submenu->setFont(font);
+}
+
 // Opens the window's menu where a context menu is asked for.
 class ContextMenuOpener : public QObject {
  public:
@@ -56,6 +72,7 @@ class ContextMenuOpener : public QObject {
     const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
     // For the view under the pointer (or the focused view, from the keyboard).
     AddPictureMenus(*menu, form_, PictureSubjectAt(form_, at));
+    ZoomMenuText(*menu, form_.Zoom());
     menu->popup(at);
     event->accept();
     return true;

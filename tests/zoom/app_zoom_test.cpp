@@ -2,8 +2,10 @@
 // the screen of whiteboard_screen.json): the zoom keys and Ctrl+wheel, the fit of full screen,
 // the views drawn by the core at the zoom and shown 1:1, the way back to the exact 1x pixels,
 // and the pointer, a drag, the focus mark and a touch at a zoom.
+#include <QContextMenuEvent>
 #include <QFocusFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyle>
 #include <QWheelEvent>
@@ -152,6 +154,47 @@ TEST_F(ZoomedWindow, StepsStopAtTheEndsAndCtrlWheelZoomsAnywhere) {
 
 // F11 fits the content to the screen's height, 1080 / 713, centred on the window's grey;
 // Esc or F11 again return to the zoom and the window size from before.
+// The context menu opened over a view at 100 % and at 200 %: its text, and the text of the
+// picture submenus, grows with the window's, and at 100 % it keeps the system's size.
+TEST_F(ZoomedWindow, ContextMenuTextGrowsWithTheZoom) {
+  const auto openMenu = [this] {
+    const QPoint at(40, 40);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form->PaintBox3->mapToGlobal(at));
+    QCoreApplication::sendEvent(form->PaintBox3, &click);
+    QMenu* menu = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+      menu = form->findChild<QMenu*>(QStringLiteral("ContextMenu"));
+      return menu != nullptr && menu->isVisible();
+    }));
+    return menu;
+  };
+  const auto closeMenu = [](QMenu* menu) {
+    menu->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+
+  QMenu* menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QFont systemFont = QMenu().font();
+  EXPECT_EQ(menu->font(), systemFont);
+  const int heightAt100 = menu->sizeHint().height();
+  closeMenu(menu);
+
+  SetZoomPercent(200);
+  menu = openMenu();
+  ASSERT_NE(menu, nullptr);
+  const QList<QMenu*> submenus = menu->findChildren<QMenu*>();
+  ASSERT_FALSE(submenus.isEmpty());  // the view's picture entries
+  for (const QMenu* shown :
+       QList<const QMenu*>{menu} + QList<const QMenu*>(submenus.begin(), submenus.end())) {
+    EXPECT_DOUBLE_EQ(shown->font().pointSizeF(), systemFont.pointSizeF() * 2)
+        << shown->title().toStdString();
+  }
+  EXPECT_GT(menu->sizeHint().height(), heightAt100 * 3 / 2);
+  closeMenu(menu);
+}
+
 class FullScreen : public ZoomedWindow, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(FullScreen, FitsTheContentCentredAndLeavesToThePreviousZoom) {
