@@ -125,14 +125,8 @@ TEST_F(SeriesInWindow, RecordsWhileTheTableIsOpenAndFitsTheComptonWavelength) {
 
 TEST_F(SeriesInWindow, ContextMenuOffersTheCommandsWithTheirShortcut) {
   // A right click over a view, passed on to the window as Qt passes unhandled ones.
-  const QPoint at(100, 100);
-  QContextMenuEvent click(QContextMenuEvent::Mouse, at, form->PaintBox3->mapToGlobal(at));
-  QCoreApplication::sendEvent(form->PaintBox3, &click);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    menu = form->findChild<QMenu*>(QStringLiteral("ContextMenu"));
-    return menu != nullptr && menu->isVisible();
-  }));
+  QMenu* menu = OpenContextMenu(*form, *form->PaintBox3, QPoint(100, 100));
+  ASSERT_NE(menu, nullptr);
   const QList<QAction*> actions = menu->actions();
   ASSERT_GE(actions.size(), 2);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("Messwert \u00FCbernehmen"));

@@ -154,15 +154,8 @@ TEST_F(PictureExport, SubjectIsTheViewUnderThePointer) {
 // submenu, down to "2×", Return: the clipboard holds the spectrum at 2.
 TEST_F(PictureExport, CopyFromTheSpectrumsMenu) {
   QGuiApplication::clipboard()->clear();
-  const QPoint inside(100, 100);
-  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, inside,
-                               form->PaintBox3->mapToGlobal(inside));
-  QCoreApplication::sendEvent(form->PaintBox3, &rightClick);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    menu = form->findChild<QMenu*>(QStringLiteral("ContextMenu"));
-    return menu != nullptr && menu->isVisible();
-  }));
+  QMenu* menu = OpenContextMenu(*form, *form->PaintBox3, QPoint(100, 100));
+  ASSERT_NE(menu, nullptr);
   auto* copy = menu->findChild<QMenu*>(QStringLiteral("CopyPictureMenu"));
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(copy->title(), QStringLiteral("Bild kopieren"));

@@ -77,14 +77,8 @@ TEST(SettingCommand, ReachedThroughTheContextMenuByKeyboard) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.ScrollBar2->setFocus();
   QGuiApplication::clipboard()->clear();
-  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                            form.ScrollBar2->mapToGlobal(QPoint(5, 5)));
-  QCoreApplication::sendEvent(form.ScrollBar2, &menuKey);
-  QMenu* menu = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    menu = form.findChild<QMenu*>(QStringLiteral("ContextMenu"));
-    return menu != nullptr && menu->isVisible();
-  }));
+  QMenu* menu = OpenContextMenu(form, *form.ScrollBar2, QPoint(5, 5), QContextMenuEvent::Keyboard);
+  ASSERT_NE(menu, nullptr);
   QAction* entry = CommandsOf(form).CopyCommand;
   ASSERT_TRUE(menu->actions().contains(entry));
   EXPECT_EQ(entry->text(), QStringLiteral("Befehl f\u00FCr diese Einstellung kopieren"));

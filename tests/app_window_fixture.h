@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QImage>
+#include <QMenu>
 #include <QObject>
 #include <QRect>
 #include <QStringList>
@@ -61,6 +64,21 @@ inline QRect SliderPart(const TScrollBar& bar, QStyle::SubControl part) {
   option.pageStep = bar.pageStep();
   option.upsideDown = bar.invertedAppearance();
   return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+}
+
+// Asks for the window's context menu over a control, as a right click (or the menu key,
+// with `reason` Keyboard) at `at` in the control's coordinates would, and waits until the
+// menu shows. Null if it never does.
+inline QMenu* OpenContextMenu(QWidget& window, QWidget& control, QPoint at,
+                              QContextMenuEvent::Reason reason = QContextMenuEvent::Mouse) {
+  QContextMenuEvent request(reason, at, control.mapToGlobal(at));
+  QCoreApplication::sendEvent(&control, &request);
+  QMenu* menu = nullptr;
+  const bool shown = QTest::qWaitFor([&] {
+    menu = window.findChild<QMenu*>(QStringLiteral("ContextMenu"));
+    return menu != nullptr && menu->isVisible();
+  });
+  return shown ? menu : nullptr;
 }
 
 inline TBitmap FreshBitmap(int width, int height) {

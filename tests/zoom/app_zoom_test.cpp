@@ -157,17 +157,7 @@ TEST_F(ZoomedWindow, StepsStopAtTheEndsAndCtrlWheelZoomsAnywhere) {
 // The context menu opened over a view at 100 % and at 200 %: its text, and the text of the
 // picture submenus, grows with the window's, and at 100 % it keeps the system's size.
 TEST_F(ZoomedWindow, ContextMenuTextGrowsWithTheZoom) {
-  const auto openMenu = [this] {
-    const QPoint at(40, 40);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, form->PaintBox3->mapToGlobal(at));
-    QCoreApplication::sendEvent(form->PaintBox3, &click);
-    QMenu* menu = nullptr;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-      menu = form->findChild<QMenu*>(QStringLiteral("ContextMenu"));
-      return menu != nullptr && menu->isVisible();
-    }));
-    return menu;
-  };
+  const auto openMenu = [this] { return OpenContextMenu(*form, *form->PaintBox3, QPoint(40, 40)); };
   const auto closeMenu = [](QMenu* menu) {
     menu->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }));
