@@ -11,11 +11,7 @@
 // were found as drawn, 1 otherwise (the last screen is saved).
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QStringList>
-#include <QThread>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -26,26 +22,10 @@
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 #include "platform/scale.h"
+#include "tests/support/screen_watch.h"
 #include "tests/support/steep_columns.h"
 
 namespace {
-
-constexpr QRgb WindowGrey = qRgb(49, 49, 49);
-
-// The top-left pixel of the first dark grey area at least 200 pixels wide and 8 rows high:
-// the window's client origin, whose margin is the window colour.
-std::optional<QPoint> FindWindowOrigin(const QImage& screen) {
-  for (int y = 0; y + 8 < screen.height(); ++y) {
-    for (int x = 0; x + 200 < screen.width(); ++x) {
-      if (screen.pixel(x, y) != WindowGrey) continue;
-      bool area = true;
-      for (int dx = 0; dx < 200 && area; ++dx) area = screen.pixel(x + dx, y) == WindowGrey;
-      for (int dy = 0; dy < 8 && area; ++dy) area = screen.pixel(x, y + dy) == WindowGrey;
-      if (area) return QPoint(x, y);
-    }
-  }
-  return std::nullopt;
-}
 
 struct View {
   const char* name;
@@ -81,11 +61,6 @@ QString Compare(const QImage& screen, QPoint origin, const View& view, double sc
     }
   }
   return {};
-}
-
-QString Option(const QStringList& arguments, const QString& name) {
-  const qsizetype index = arguments.indexOf(name);
-  return index >= 0 && index + 1 < arguments.size() ? arguments.at(index + 1) : QString();
 }
 
 }  // namespace
@@ -130,26 +105,25 @@ int main(int argc, char** argv) {
                         spectrumPicture);
   DrawSetupView(views[2].bitmap, setupPicture, angle);
 
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<long long>(timeout * 1000));
-  QImage screen;
   QString problem;
   QPoint origin;
-  do {
-    screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-    const std::optional<QPoint> found =
-        centred ? std::optional<QPoint>(QPoint((screen.width() - DeviceLength(1017, scale)) / 2,
-                                               (screen.height() - DeviceLength(713, scale)) / 2))
-                : FindWindowOrigin(screen);
-    problem = found ? QString() : QStringLiteral("no window found on the screen");
-    for (const View& view : views) {
-      if (problem.isEmpty()) problem = Compare(screen, *found, view, scale);
-    }
-    if (found) origin = *found;
-    if (problem.isEmpty()) break;
-    QThread::msleep(200);
-  } while (std::chrono::steady_clock::now() < deadline);
+  const QImage screen = GrabScreenUntilRight(
+      timeout,
+      [&](const QImage& grabbed) {
+        const std::optional<QPoint> found =
+            centred
+                ? std::optional<QPoint>(QPoint((grabbed.width() - DeviceLength(1017, scale)) / 2,
+                                               (grabbed.height() - DeviceLength(713, scale)) / 2))
+                : FindWindowOrigin(grabbed);
+        if (!found) return QStringLiteral("no window found on the screen");
+        origin = *found;
+        for (const View& view : views) {
+          const QString difference = Compare(grabbed, origin, view, scale);
+          if (!difference.isEmpty()) return difference;
+        }
+        return QString();
+      },
+      problem);
   screen.save(screenPath);
   if (!problem.isEmpty()) {
     std::fprintf(stderr, "views not shown as drawn at scale %g: %s\n", scale, qPrintable(problem));

@@ -6,35 +6,16 @@
 // Exit code 0 when the views were found drawn, 1 otherwise (the last screen is saved).
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <QString>
 #include <QStringList>
-#include <QThread>
-#include <chrono>
 #include <cstdio>
-#include <optional>
+
+#include "tests/support/screen_watch.h"
 
 namespace {
 
-constexpr QRgb WindowGrey = qRgb(49, 49, 49);
 constexpr int LayoutWidth = 1017;
 constexpr int LayoutHeight = 713;
-
-// The top-left pixel of the first dark grey area at least 200 pixels wide and 8 rows high:
-// the window's client origin, whose 8-pixel margin is the window colour.
-std::optional<QPoint> FindWindowOrigin(const QImage& screen) {
-  for (int y = 0; y + 8 < screen.height(); ++y) {
-    for (int x = 0; x + 200 < screen.width(); ++x) {
-      if (screen.pixel(x, y) != WindowGrey) continue;
-      bool area = true;
-      for (int dx = 0; dx < 200 && area; ++dx) area = screen.pixel(x + dx, y) == WindowGrey;
-      for (int dy = 0; dy < 8 && area; ++dy) area = screen.pixel(x, y + dy) == WindowGrey;
-      if (area) return QPoint(x, y);
-    }
-  }
-  return std::nullopt;
-}
 
 struct Probe {
   const char* what;
@@ -73,11 +54,6 @@ QString CheckViews(const QImage& screen, QPoint* origin) {
   return {};
 }
 
-QString Option(const QStringList& arguments, const QString& name) {
-  const qsizetype index = arguments.indexOf(name);
-  return index >= 0 && index + 1 < arguments.size() ? arguments.at(index + 1) : QString();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,18 +68,10 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  const auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(static_cast<long long>(timeout * 1000));
-  QImage screen;
   QString problem;
   QPoint origin;
-  do {
-    screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-        QImage::Format_RGB32);
-    problem = CheckViews(screen, &origin);
-    if (problem.isEmpty()) break;
-    QThread::msleep(200);
-  } while (std::chrono::steady_clock::now() < deadline);
+  const QImage screen = GrabScreenUntilRight(
+      timeout, [&](const QImage& grabbed) { return CheckViews(grabbed, &origin); }, problem);
 
   screen.save(screenPath);
   if (!problem.isEmpty()) {
