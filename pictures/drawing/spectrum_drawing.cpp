@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pictures/drawing/picture_drawing.h"
+#include "pictures/spectrum_tick_labels.h"
 #include "platform/canvas.h"
 #include "platform/ink_text.h"
 
@@ -23,19 +24,6 @@ constexpr double kTickBottom = 224;
 constexpr double kColumnsPerPm = 25;
 constexpr int kLastTickPm = 28;
 
-struct Label {
-  const char* text;
-  int first, last;  // columns of its ink, on rows 226-237
-};
-constexpr std::array<Label, 6> kTickLabels = {{
-    {"1", 22, 27},
-    {"5", 120, 126},
-    {"10", 243, 258},
-    {"15", 368, 382},
-    {"20", 489, 505},
-    {"25", 616, 631},
-}};
-
 }  // namespace
 
 TBitmap DrawSpectrumPicture(double scale) {
@@ -52,7 +40,7 @@ TBitmap DrawSpectrumPicture(double scale) {
     const double half = pm % 5 == 0 ? 1 : 0.5;
     canvas.FillRect(centre - half, kTickTop, centre + half, kTickBottom, kInk);
   }
-  for (const Label& label : kTickLabels) {
+  for (const SpectrumTickLabel& label : kSpectrumTickLabels) {
     PutInkText(picture, label.text, kSerif, {label.first, 226, label.last, 237}, kInk);
   }
   // The unit as a fraction: lambda at the upper left, a long slash, "pm" at the lower right.

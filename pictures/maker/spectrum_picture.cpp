@@ -8,6 +8,7 @@
 #include "pictures/maker/picture_makers.h"
 #include "pictures/maker/raster.h"
 #include "pictures/maker/text_ink.h"
+#include "pictures/spectrum_tick_labels.h"
 
 namespace {
 
@@ -42,26 +43,13 @@ constexpr std::array<Tick, 28> kTicks = {{
     {550, 550}, {575, 575}, {600, 600}, {624, 625}, {650, 650}, {675, 675}, {701, 701},
 }};
 
-struct Label {
-  const char* text;
-  int first, last;  // columns of its ink, on rows 226-237
-};
-constexpr std::array<Label, 6> kTickLabels = {{
-    {"1", 22, 27},
-    {"5", 120, 126},
-    {"10", 243, 258},
-    {"15", 368, 382},
-    {"20", 489, 505},
-    {"25", 616, 631},
-}};
-
 void PutAxis(QImage& picture) {
   PutBlock(picture, 0, 219, 733, 220, kInk);
   for (const Stroke& stroke : kArrowheadStrokes) {
     PutRow(picture, stroke.row, stroke.first, stroke.last, kInk);
   }
   for (const Tick& tick : kTicks) PutBlock(picture, tick.first, 215, tick.last, 223, kInk);
-  for (const Label& label : kTickLabels) {
+  for (const SpectrumTickLabel& label : kSpectrumTickLabels) {
     PutTextInBox(picture, label.text, kSerif,
                  QRect(QPoint(label.first, 226), QPoint(label.last, 237)), kInk);
   }
