@@ -226,35 +226,17 @@ TEST_F(ShownWindow, TypedEnergyTextIsReplacedByTheNextRecalculation) {
   EXPECT_EQ(form->Edit8->Text(), QStringLiteral("300"));
 }
 
-}  // namespace
-
-namespace {
-
-std::uint64_t NowMs() {
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::steady_clock::now().time_since_epoch())
-                                        .count());
-}
-
-// A key press as the window system delivers it, stamped `age` milliseconds ago on a clock
-// that runs with the steady clock.
-void PressKey(QWidget* target, Qt::Key key, std::uint64_t age) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  press.setTimestamp(NowMs() - age);
-  QCoreApplication::sendEvent(target, &press);
-}
-
 // Key presses that waited in the queue (a held key or a flood under a slow display) still
 // each compute and draw their step, but leave the screen copy to the window's next paint,
 // after the waiting input; presses handled on time copy at once.
 TEST_F(ShownWindow, LateKeyPressesLeaveTheScreenCopyToTheNextPaint) {
   TScrollBar* bar = form->ScrollBar2;
   bar->setFocus();
-  PressKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
+  PressAgedKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
   PaintRecorder recorder{form->PaintBox1, form->PaintBox3};
   const std::uint64_t recalculations = RecalculateRunCount();
-  PressKey(bar, Qt::Key_Right, 500);
-  PressKey(bar, Qt::Key_Right, 499);
+  PressAgedKey(bar, Qt::Key_Right, 500);
+  PressAgedKey(bar, Qt::Key_Right, 499);
   EXPECT_EQ(RecalculateRunCount() - recalculations, 2u);
   EXPECT_TRUE(recorder.painted.isEmpty());
 
@@ -268,7 +250,7 @@ TEST_F(ShownWindow, LateKeyPressesLeaveTheScreenCopyToTheNextPaint) {
             "");
 
   recorder.painted.clear();
-  PressKey(bar, Qt::Key_Left, 0);
+  PressAgedKey(bar, Qt::Key_Left, 0);
   EXPECT_EQ(recorder.painted, (QStringList{"PaintBox1", "PaintBox3"}));
 }
 

@@ -11,20 +11,6 @@
 
 namespace {
 
-std::uint64_t NowMs() {
-  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                        std::chrono::steady_clock::now().time_since_epoch())
-                                        .count());
-}
-
-// A key press as the window system delivers it, stamped `age` milliseconds ago on a clock
-// that runs with the steady clock.
-void PressKey(QWidget* target, Qt::Key key, std::uint64_t age) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  press.setTimestamp(NowMs() - age);
-  QCoreApplication::sendEvent(target, &press);
-}
-
 // The energy slider after one key press that waited half a second in the queue, and the
 // window's next paint, which shows that press's step.
 class AfterALateKeyPress : public ShownWindow {
@@ -34,8 +20,8 @@ class AfterALateKeyPress : public ShownWindow {
     if (HasFatalFailure()) return;
     bar = form->ScrollBar2;
     bar->setFocus();
-    PressKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
-    PressKey(bar, Qt::Key_Right, 500);
+    PressAgedKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
+    PressAgedKey(bar, Qt::Key_Right, 500);
     QCoreApplication::processEvents();
     ASSERT_EQ(bar->Position(), 3002);
   }

@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QObject>
 #include <QRect>
@@ -16,6 +17,8 @@
 #include <QTest>
 #include <QWidget>
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -79,6 +82,16 @@ inline QMenu* OpenContextMenu(QWidget& window, QWidget& control, QPoint at,
     return menu != nullptr && menu->isVisible();
   });
   return shown ? menu : nullptr;
+}
+
+// A key press as the window system delivers it, stamped `age` milliseconds ago on a clock
+// that runs with the steady clock.
+inline void PressAgedKey(QWidget* target, Qt::Key key, std::uint64_t age) {
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  press.setTimestamp(static_cast<std::uint64_t>(now.count()) - age);
+  QCoreApplication::sendEvent(target, &press);
 }
 
 inline TBitmap FreshBitmap(int width, int height) {
