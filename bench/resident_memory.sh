@@ -6,25 +6,15 @@
 set -euo pipefail
 program=${1:-build/app/gammastreu}
 dpi=${2:-192}
-work=$(mktemp -d)
-program_pid=
-xvfb_pid=
-cleanup() {
-  if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 2400x2400x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$work/display")"
-QT_QPA_PLATFORM=xcb QT_FONT_DPI=$dpi "$program" &
-program_pid=$!
-# Start-up, the first drawing and the pictures at the scale.
-sleep 5
-status() { awk -v key="$1:" '$1 == key { print $2 }' "/proc/$program_pid/status"; }
-echo "at $dpi dpi after start-up: VmRSS $(( $(status VmRSS) / 1024 )) MB, peak VmHWM $(( $(status VmHWM) / 1024 )) MB"
+
+"$(dirname "$0")/../tests/support/with_xvfb.sh" -s "-screen 0 2400x2400x24" bash -c '
+  set -euo pipefail
+  program=$1 dpi=$2
+  QT_QPA_PLATFORM=xcb QT_FONT_DPI=$dpi "$program" &
+  program_pid=$!
+  trap "kill $program_pid 2>/dev/null || true; wait $program_pid 2>/dev/null || true" EXIT
+  # Start-up, the first drawing and the pictures at the scale.
+  sleep 5
+  status() { awk -v key="$1:" "\$1 == key { print \$2 }" "/proc/$program_pid/status"; }
+  echo "at $dpi dpi after start-up: VmRSS $(( $(status VmRSS) / 1024 )) MB, peak VmHWM $(( $(status VmHWM) / 1024 )) MB"
+' bash "$program" "$dpi"
