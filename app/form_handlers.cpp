@@ -8,7 +8,6 @@
 #include "app/view_scale.h"
 #include "draw/spectrum_view.h"
 #include "platform/canvas.h"
-#include "platform/scale.h"
 
 namespace {
 
@@ -16,10 +15,8 @@ namespace {
 // same scale) copied in at (0, 0).
 std::unique_ptr<TBitmap> MakeViewBitmap(const QSize& paintBox, TImage& image, double scale) {
   image.SetScale(scale);
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetScale(scale);
-  bitmap->SetWidth(DeviceLength(paintBox.width(), scale));
-  bitmap->SetHeight(DeviceLength(paintBox.height(), scale));
+  auto bitmap =
+      std::make_unique<TBitmap>(WhiteBitmapAt(paintBox.width(), paintBox.height(), scale));
   bitmap->Canvas().Draw(0, 0, image.Picture());
   return bitmap;
 }

@@ -49,10 +49,7 @@ QImage RenderWindow(TForm1& form, double scale) {
   const double viewScale = std::clamp(scale * form.Zoom(), kMinScale, kMaxScale);
   auto makeBitmap = [&form, viewScale](const QWidget& box, const TImage& image) {
     const QSize size = form.LayoutGeometry(box).size();
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetScale(viewScale);
-    bitmap->SetWidth(DeviceLength(size.width(), viewScale));
-    bitmap->SetHeight(DeviceLength(size.height(), viewScale));
+    auto bitmap = std::make_unique<TBitmap>(WhiteBitmapAt(size.width(), size.height(), viewScale));
     bitmap->Canvas().Draw(0, 0, image.Picture());
     return bitmap;
   };

@@ -82,10 +82,7 @@ Core& TheCore() {
 void MakeBitmaps(Core& core, double scale) {
   for (int view = 0; view < ViewCount; ++view) {
     core.pictures[view] = LoadPictureAt(Backgrounds[view], scale);
-    TBitmap bitmap;
-    bitmap.SetScale(scale);
-    bitmap.SetWidth(DeviceLength(LayoutWidths[view], scale));
-    bitmap.SetHeight(DeviceLength(LayoutHeights[view], scale));
+    TBitmap bitmap = WhiteBitmapAt(LayoutWidths[view], LayoutHeights[view], scale);
     bitmap.Canvas().Draw(0, 0, core.pictures[view]);
     core.bitmaps[view] = std::move(bitmap);
     // A new size: the next gs_view_rgba converts everything.
