@@ -140,6 +140,11 @@ describe('links to a prepared setting', () => {
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'NotesClose');
     await page.keyboard.press('Enter');
+    // The fitted window follows the room below the notes when the page's size observer
+    // next runs, in the frame after the press.
+    await page.waitForFunction(
+      () => document.getElementById('Form1').getBoundingClientRect().top === 0,
+      { timeout: 5000 }).catch(() => {});
     assert.equal(await formTop(page), 0);
     assert.deepEqual((await shownNotes(page)).alerts, []);
     assert.equal(await page.evaluate(() => document.activeElement === document.body), true);
