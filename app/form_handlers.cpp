@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QPushButton>
 #include <QString>
+#include <QTimer>
 
+#include "app/memory_release.h"
 #include "app/unit1.h"
 #include "app/view_scale.h"
 #include "draw/spectrum_view.h"
@@ -17,7 +19,7 @@ std::unique_ptr<TBitmap> MakeViewBitmap(const QSize& paintBox, TImage& image, do
   image.SetScale(scale);
   auto bitmap =
       std::make_unique<TBitmap>(WhiteBitmapAt(paintBox.width(), paintBox.height(), scale));
-  bitmap->Canvas().Draw(0, 0, image.Picture());
+  bitmap->RestoreBackground(image.Background());
   return bitmap;
 }
 
@@ -27,6 +29,8 @@ void TForm1::MakeViewBitmaps(double scale) {
   DiagramBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox1).size(), *Image3, scale);
   SpectrumBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox3).size(), *Image2, scale);
   SetupBitmap = MakeViewBitmap(LayoutGeometry(*PaintBox2).size(), *Image1, scale);
+  // The pictures at the new scale were drawn full size before they were packed.
+  ReleaseFreedMemory();
 }
 
 void TForm1::FormCreate(QObject* /*Sender*/) {
@@ -51,6 +55,8 @@ void TForm1::FormActivate(QObject* /*Sender*/) {
   Recalculate();
   DrawSetup();
   Button3->setFocus(Qt::OtherFocusReason);
+  // What the start-up's first painting and computation left behind, once they are done.
+  QTimer::singleShot(0, this, [] { ReleaseFreedMemory(); });
 }
 
 void TForm1::ScrollBar1Change(QObject* /*Sender*/) {

@@ -6,23 +6,37 @@
 
 #include "pictures/pictures.h"
 
-TImage::TImage(QWidget* parent, const QString& picturePath)
-    : QWidget(parent), picture_(LoadPictureBitmap(picturePath)) {
+TImage::TImage(QWidget* parent, const QString& picturePath) : QWidget(parent), path_(picturePath) {
   setAttribute(Qt::WA_NoMousePropagation);
 }
 
-TImage::TImage(QWidget* parent, PictureId picture)
-    : QWidget(parent), id_(picture), picture_(LoadPicture(picture)) {
+TImage::TImage(QWidget* parent, PictureId picture) : QWidget(parent), id_(picture) {
   setAttribute(Qt::WA_NoMousePropagation);
+}
+
+const TBitmap& TImage::Picture() const {
+  if (!picture_) picture_.emplace(path_.isEmpty() ? TBitmap() : LoadPictureBitmap(path_));
+  return *picture_;
 }
 
 void TImage::SetScale(double scale) {
-  if (id_ && picture_.Scale() != scale) picture_ = LoadPictureAt(*id_, scale);
+  if (id_ && (background_.Id() == 0 || background_.Scale() != scale)) {
+    background_ = PackedPicture(LoadPictureAt(*id_, scale));
+  }
 }
 
 void TImage::paintEvent(QPaintEvent* /*event*/) {
-  if (picture_.Width() == 0 || picture_.Height() == 0) return;
-  const TBitmap& picture = picture_;
+  // A view's background lies under its paint box, which covers it, so it is unpacked only
+  // for the rare paint that reaches it.
+  if (id_) {
+    Show(background_.Unpack());
+  } else {
+    Show(Picture());
+  }
+}
+
+void TImage::Show(const TBitmap& picture) {
+  if (picture.Width() == 0 || picture.Height() == 0) return;
   QImage image(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(), picture.Height(),
                picture.Width() * 4, QImage::Format_RGB32);
   QPainter painter(this);

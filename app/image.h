@@ -8,17 +8,23 @@
 #include "app/zoomable.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
+#include "platform/packed_picture.h"
 
 class TImage : public QWidget, public Zoomable {
   Q_OBJECT
 
  public:
-  // A picture that cannot be loaded leaves the control empty.
+  // A stored picture, loaded when it is first shown or asked for; one that cannot be
+  // loaded leaves the control empty.
   TImage(QWidget* parent, const QString& picturePath);
-  // A view's background, which the core draws at any scale; it starts at scale 1.
+  // A view's background, which the core draws at any scale: empty until SetScale.
   TImage(QWidget* parent, PictureId picture);
 
-  const TBitmap& Picture() const { return picture_; }
+  // The stored picture (empty for a view's background).
+  const TBitmap& Picture() const;
+  // A view's background, packed, as the views restore themselves from it (empty for a
+  // stored picture).
+  const PackedPicture& Background() const { return background_; }
   // A view's background is drawn anew at the scale; a stored picture stays as it is and is
   // shown at its logical size.
   void SetScale(double scale);
@@ -29,7 +35,12 @@ class TImage : public QWidget, public Zoomable {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void Show(const TBitmap& picture);
+
   std::optional<PictureId> id_;
-  TBitmap picture_;
+  PackedPicture background_;
+  // The info box's photograph: 1.5 MB of pixels that most lessons never show.
+  QString path_;
+  mutable std::optional<TBitmap> picture_;
   double zoom_ = 1;
 };

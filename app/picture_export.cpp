@@ -36,7 +36,8 @@ QImage ImageOf(const TBitmap& bitmap) {
 }
 
 QImage RenderView(const TForm1& form, ViewPictureKind view, PictureId background, double scale) {
-  return ImageOf(DrawViewPicture(view, LoadPictureAt(background, scale), PositionsOf(form), scale));
+  return ImageOf(DrawViewPicture(view, PackedPicture(LoadPictureAt(background, scale)),
+                                 PositionsOf(form), scale));
 }
 
 // The window as the screen would show it at the scale: the views' bitmaps and backgrounds
@@ -50,7 +51,7 @@ QImage RenderWindow(TForm1& form, double scale) {
   auto makeBitmap = [&form, viewScale](const QWidget& box, const TImage& image) {
     const QSize size = form.LayoutGeometry(box).size();
     auto bitmap = std::make_unique<TBitmap>(WhiteBitmapAt(size.width(), size.height(), viewScale));
-    bitmap->Canvas().Draw(0, 0, image.Picture());
+    bitmap->RestoreBackground(image.Background());
     return bitmap;
   };
   for (TImage* image : images) image->SetScale(viewScale);

@@ -53,8 +53,8 @@ void Recalculate() {
   form.Edit2->ShowReadOut(texts.Edit2.View());
 
   // The momentum diagram, then the spectrum: a fresh background, the samples, the curve.
-  DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap, form.Image3->Picture(),
-                        *SpectrumBitmap, form.Image2->Picture());
+  DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap,
+                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background());
 
   // Onto the screen at once, only where the pictures changed. A repaint paints everything
   // the window has pending, so one pass (and one copy to the screen) takes both views and
@@ -71,7 +71,7 @@ void Recalculate() {
 void DrawSetup() {
   ++drawSetupRuns;
   TForm1& form = *Form1;
-  DrawSetupView(*SetupBitmap, form.Image1->Picture(), form.ScrollBar1->Position());
+  DrawSetupView(*SetupBitmap, form.Image1->Background(), form.ScrollBar1->Position());
   form.PaintBox2->RepaintChanged(*SetupBitmap);
   AnnounceSetupDrawn(form);
 }
@@ -82,6 +82,6 @@ void RedrawViews() {
   ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
                     ReadOutDecimalSeparator(), CurrentScatterState, values, CurrentReadOutTexts);
   DrawRecalculatedViews(CurrentScatterState, values, form.ScrollBar3->Position(), *DiagramBitmap,
-                        form.Image3->Picture(), *SpectrumBitmap, form.Image2->Picture());
-  DrawSetupView(*SetupBitmap, form.Image1->Picture(), form.ScrollBar1->Position());
+                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background());
+  DrawSetupView(*SetupBitmap, form.Image1->Background(), form.ScrollBar1->Position());
 }

@@ -31,18 +31,30 @@ struct Views {
         spectrum(Sized(735, 241, spectrumPicture)),
         setup(Sized(420, 419, setupPicture)) {}
 
-  TBitmap diagramPicture;
-  TBitmap spectrumPicture;
-  TBitmap setupPicture;
+  PackedPicture diagramPicture;
+  PackedPicture spectrumPicture;
+  PackedPicture setupPicture;
   TBitmap diagram;
   TBitmap spectrum;
   TBitmap setup;
 
-  static TBitmap Sized(int width, int height, const TBitmap& picture) {
+  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
     TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.Canvas().Draw(0, 0, picture);
+    bitmap.RestoreBackground(picture);
     return bitmap;
   }
+};
+
+// The three pictures unpacked, for the floor: a plain copy of every pixel of each.
+struct FullPictures {
+  explicit FullPictures(double scale)
+      : diagram(LoadPictureAt(PictureId::Diagram, scale)),
+        spectrum(LoadPictureAt(PictureId::Spectrum, scale)),
+        setup(LoadPictureAt(PictureId::Setup, scale)) {}
+
+  TBitmap diagram;
+  TBitmap spectrum;
+  TBitmap setup;
 };
 
 // The angle slider dragged from end to end: every view changes at every step.
@@ -52,10 +64,11 @@ int AngleAt(std::int64_t step) {
 
 void CopyBackgroundsFloorAt(benchmark::State& state, double scale) {
   Views views(scale);
+  const FullPictures pictures(scale);
   for (auto _ : state) {
-    views.diagram.Canvas().Draw(0, 0, views.diagramPicture);
-    views.spectrum.Canvas().Draw(0, 0, views.spectrumPicture);
-    views.setup.Canvas().Draw(0, 0, views.setupPicture);
+    views.diagram.Canvas().Draw(0, 0, pictures.diagram);
+    views.spectrum.Canvas().Draw(0, 0, pictures.spectrum);
+    views.setup.Canvas().Draw(0, 0, pictures.setup);
     benchmark::DoNotOptimize(std::as_const(views.diagram).Bits());
     benchmark::DoNotOptimize(std::as_const(views.spectrum).Bits());
     benchmark::DoNotOptimize(std::as_const(views.setup).Bits());
@@ -94,6 +107,7 @@ void SliderStepAgainstFloorAt(benchmark::State& state, double scale) {
   using Clock = std::chrono::steady_clock;
   Views views(scale);
   Views floorViews(scale);
+  const FullPictures floorPictures(scale);
   ScatterState model;
   ReadOutTexts texts;
   std::vector<double> steps;
@@ -103,9 +117,9 @@ void SliderStepAgainstFloorAt(benchmark::State& state, double scale) {
     const auto start = Clock::now();
     SliderStep(views, model, texts, AngleAt(step++));
     const auto middle = Clock::now();
-    floorViews.diagram.Canvas().Draw(0, 0, floorViews.diagramPicture);
-    floorViews.spectrum.Canvas().Draw(0, 0, floorViews.spectrumPicture);
-    floorViews.setup.Canvas().Draw(0, 0, floorViews.setupPicture);
+    floorViews.diagram.Canvas().Draw(0, 0, floorPictures.diagram);
+    floorViews.spectrum.Canvas().Draw(0, 0, floorPictures.spectrum);
+    floorViews.setup.Canvas().Draw(0, 0, floorPictures.setup);
     benchmark::ClobberMemory();
     const auto end = Clock::now();
     steps.push_back(std::chrono::duration<double, std::micro>(middle - start).count());

@@ -97,7 +97,7 @@ TBitmap MakeBitmapAt(int width, int height, double scale) {
 enum class SmoothShape { LongVector, Ring, Disc, Arc };
 
 void SmoothShapeAt2(benchmark::State& state, SmoothShape shape) {
-  TBitmap picture = MakeBitmapAt(480, 340, 2);
+  const PackedPicture picture(MakeBitmapAt(480, 340, 2));
   TBitmap bitmap = MakeBitmapAt(480, 340, 2);
   TCanvas& canvas = bitmap.Canvas();
   for (auto _ : state) {

@@ -16,5 +16,6 @@ dpi=${2:-192}
   # Start-up, the first drawing and the pictures at the scale.
   sleep 5
   status() { awk -v key="$1:" "\$1 == key { print \$2 }" "/proc/$program_pid/status"; }
-  echo "at $dpi dpi after start-up: VmRSS $(( $(status VmRSS) / 1024 )) MB, peak VmHWM $(( $(status VmHWM) / 1024 )) MB"
+  mib() { awk -v kib="$1" "BEGIN { printf \"%.1f\", kib / 1024 }"; }
+  echo "at $dpi dpi after start-up: VmRSS $(mib "$(status VmRSS)") MiB, peak VmHWM $(mib "$(status VmHWM)") MiB"
 ' bash "$program" "$dpi"

@@ -129,7 +129,7 @@ void SmoothBall(TCanvas& canvas, double X, double Y, double R, int penWidth, TCo
 
 // The same diagram at a scale other than 1: the same parts in the same order from the
 // unrounded geometry, as smooth shapes.
-void DrawMomentumDiagramSmooth(TBitmap& diagram, const TBitmap& background,
+void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background,
                                const ScatterState& state, int zoom) {
   const SmoothDiagramGeometry g = ComputeSmoothDiagramGeometry(state, zoom);
   const int M = state.MirrorSign;
@@ -169,8 +169,8 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const TBitmap& background,
 
 }  // namespace
 
-void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const ScatterState& state,
-                         int zoom) {
+void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
+                         const ScatterState& state, int zoom) {
   if (diagram.Scale() != 1) {
     DrawMomentumDiagramSmooth(diagram, background, state, zoom);
     return;

@@ -28,5 +28,5 @@ void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColo
 
 // Restores the background and draws the whole diagram. The canvas's pen and brush carry
 // over from the previous call, as the drawing relies on.
-void DrawMomentumDiagram(TBitmap& diagram, const TBitmap& background, const ScatterState& state,
-                         int zoom);
+void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
+                         const ScatterState& state, int zoom);

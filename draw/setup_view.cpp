@@ -99,7 +99,7 @@ namespace {
 // The same view at a scale other than 1: the same parts in the same order, placed from the
 // unrounded arm angle, as smooth shapes. Pixel (i, j) of the view at scale 1 has its centre
 // at (i + 0.5, j + 0.5) in the canvas's continuous layout coordinates.
-void DrawSetupViewSmooth(TBitmap& setup, const TBitmap& background, int anglePosition) {
+void DrawSetupViewSmooth(TBitmap& setup, const PackedPicture& background, int anglePosition) {
   const SetupGeometry g = ComputeSetupGeometry(anglePosition);
   TCanvas& canvas = setup.Canvas();
   setup.RestoreBackground(background);
@@ -126,7 +126,7 @@ void DrawSetupViewSmooth(TBitmap& setup, const TBitmap& background, int anglePos
 
 }  // namespace
 
-void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition) {
+void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePosition) {
   if (setup.Scale() != 1) {
     DrawSetupViewSmooth(setup, background, anglePosition);
     return;

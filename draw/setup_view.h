@@ -21,4 +21,4 @@ SetupGeometry ComputeSetupGeometry(int anglePosition);
 std::vector<TPoint> SetupArcPoints(const SetupGeometry& geometry);
 
 // Restores the background and draws the moving parts for anglePosition.
-void DrawSetupView(TBitmap& setup, const TBitmap& background, int anglePosition);
+void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePosition);

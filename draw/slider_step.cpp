@@ -5,8 +5,8 @@
 #include "model/spectrum.h"
 
 void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
-                           TBitmap& diagram, const TBitmap& diagramPicture, TBitmap& spectrum,
-                           const TBitmap& spectrumPicture) {
+                           TBitmap& diagram, const PackedPicture& diagramPicture, TBitmap& spectrum,
+                           const PackedPicture& spectrumPicture) {
   DrawMomentumDiagram(diagram, diagramPicture, state, zoom);
 
   spectrum.RestoreBackground(spectrumPicture);

@@ -10,5 +10,5 @@
 // state and values: as ComputeKinematics left them; the spectrum samples and the peak are
 // filled here. zoom: 5..150.
 void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
-                           TBitmap& diagram, const TBitmap& diagramPicture, TBitmap& spectrum,
-                           const TBitmap& spectrumPicture);
+                           TBitmap& diagram, const PackedPicture& diagramPicture, TBitmap& spectrum,
+                           const PackedPicture& spectrumPicture);

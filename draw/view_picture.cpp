@@ -31,10 +31,10 @@ int ViewPictureHeight(ViewPictureKind view) {
   return 0;
 }
 
-TBitmap DrawViewPicture(ViewPictureKind view, const TBitmap& background,
+TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
                         const StartPositions& positions, double scale) {
   TBitmap picture = WhiteBitmapAt(ViewPictureWidth(view), ViewPictureHeight(view), scale);
-  picture.Canvas().Draw(0, 0, background);
+  picture.RestoreBackground(background);
   if (view == ViewPictureKind::Setup) {
     DrawSetupView(picture, background, positions.Angle);
     return picture;

@@ -12,6 +12,6 @@ enum class ViewPictureKind { Setup, Diagram, Spectrum };
 int ViewPictureWidth(ViewPictureKind view);
 int ViewPictureHeight(ViewPictureKind view);
 
-// background: the view's picture at the same scale (LoadPictureAt).
-TBitmap DrawViewPicture(ViewPictureKind view, const TBitmap& background,
+// background: the view's picture at the same scale (LoadPictureAt), packed.
+TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
                         const StartPositions& positions, double scale);

@@ -49,7 +49,7 @@ TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
     drawn_.Resize(height_);
     changed_.Resize(height_);
     MarkAll();
-    background_ = nullptr;
+    backgroundId_ = 0;
     other.drawn_.Resize(0);
     other.changed_.Resize(0);
     canvas_->PrepareForBitmap();
@@ -97,16 +97,13 @@ void TBitmap::MarkAll() {
     drawn_.Add(y, 0, width_);
     changed_.Add(y, 0, width_);
   }
-  ++version_;
 }
 
-void TBitmap::RestoreBackground(const TBitmap& picture) {
-  assert(&picture != this);
-  if (background_ != &picture || backgroundVersion_ != picture.Version()) {
+void TBitmap::RestoreBackground(const PackedPicture& picture) {
+  if (backgroundId_ != picture.Id()) {
     // A picture not restored from before: nothing is known about where the bitmap differs.
     MarkAll();
-    background_ = &picture;
-    backgroundVersion_ = picture.Version();
+    backgroundId_ = picture.Id();
   }
   const int pictureWidth = std::min(picture.Width(), width_);
   const int pictureHeight = std::min(picture.Height(), height_);
@@ -118,13 +115,12 @@ void TBitmap::RestoreBackground(const TBitmap& picture) {
     const int left = drawn_.Left(y);
     const int copyRight = std::min(drawn_.Right(y), pictureWidth);
     if (left < copyRight) {
-      std::copy(picture.Row(y) + left, picture.Row(y) + copyRight, MutableRow(y) + left);
+      picture.CopyRow(y, left, copyRight, MutableRow(y) + left);
       changed_.Add(y, left, copyRight);
     }
   }
   // Every pixel inside the picture is background again.
   drawn_.Clear();
-  ++version_;
 }
 
 TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale) {

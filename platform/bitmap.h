@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/packed_picture.h"
 #include "platform/row_spans.h"
 
 class TCanvas;
@@ -60,7 +61,6 @@ class TBitmap {
   std::uint32_t* WriteRow(int y, int left, int right) {
     drawn_.Add(y, left, right);
     changed_.Add(y, left, right);
-    ++version_;
     return MutableRow(y);
   }
 
@@ -68,16 +68,13 @@ class TBitmap {
   // it, so that the bitmap equals a fresh copy of the picture at (0, 0) with the rest kept.
   // Pixels outside the picture keep what was drawn there, as a full copy would keep them;
   // they are never restored, so the drawn area need not record them.
-  void RestoreBackground(const TBitmap& picture);
+  void RestoreBackground(const PackedPicture& picture);
 
   const RowSpans& ChangedArea() const { return changed_; }
   // After the changed area has been put on the screen.
   void ClearChangedArea() { changed_.Clear(); }
 
  private:
-  // Counts every write; a background picture restored from must not change in between.
-  std::uint64_t Version() const { return version_; }
-
   const std::uint32_t* Row(int y) const {
     return pixels_.data() + static_cast<std::size_t>(y) * width_;
   }
@@ -92,10 +89,8 @@ class TBitmap {
   std::unique_ptr<TCanvas> canvas_;
   RowSpans drawn_;
   RowSpans changed_;
-  std::uint64_t version_ = 0;
-  // The picture of the last restore and its version then: another picture needs a full copy.
-  const TBitmap* background_ = nullptr;
-  std::uint64_t backgroundVersion_ = 0;
+  // The picture of the last restore (its Id): another picture needs a full copy.
+  std::uint64_t backgroundId_ = 0;
 };
 
 // A white bitmap at the scale, the device size of a layout width and height

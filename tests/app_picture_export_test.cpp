@@ -22,16 +22,16 @@ const StartPositions kSetting{-90, 6617, 40};
 // The spectrum as the window draws it on a screen of the scale: its background drawn at the
 // scale, then the slider step.
 TBitmap WindowSpectrumAt(double scale) {
-  const TBitmap background = LoadPictureAt(PictureId::Spectrum, scale);
+  const PackedPicture background(LoadPictureAt(PictureId::Spectrum, scale));
   TBitmap spectrum = WhiteBitmapAt(735, 241, scale);
-  spectrum.Canvas().Draw(0, 0, background);
+  spectrum.RestoreBackground(background);
   ScatterState state;
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(kSetting.Angle, kSetting.Energy, ".", state, values, texts);
   TBitmap diagram = FreshBitmap(480, 340);
-  DrawRecalculatedViews(state, values, kSetting.Zoom, diagram, LoadPicture(PictureId::Diagram),
-                        spectrum, background);
+  DrawRecalculatedViews(state, values, kSetting.Zoom, diagram,
+                        PackedPicture(LoadPicture(PictureId::Diagram)), spectrum, background);
   return spectrum;
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "pictures/load_picture.h"
 #include "tests/app_window_fixture.h"
 
 namespace {
@@ -18,11 +19,11 @@ TEST(WindowStartUp, ShowsBareViewsUntilActivatedThenComputesOnce) {
   EXPECT_EQ(DrawSetupRunCount(), setupDrawings);
   EXPECT_EQ(ShownReadOuts(form), ReadOuts{});
   EXPECT_EQ(form.Edit12->Text(), QStringLiteral("Cursor"));
-  EXPECT_TRUE(SameBitmap(*DiagramBitmap, form.Image3->Picture()));
-  EXPECT_TRUE(SameBitmap(*SpectrumBitmap, form.Image2->Picture()));
+  EXPECT_TRUE(SameBitmap(*DiagramBitmap, LoadPicture(PictureId::Diagram)));
+  EXPECT_TRUE(SameBitmap(*SpectrumBitmap, LoadPicture(PictureId::Spectrum)));
   // The setup picture is smaller than its paint box: the rest of the bitmap stays white.
   TBitmap bareSetup = FreshBitmap(420, 419);
-  bareSetup.Canvas().Draw(0, 0, form.Image1->Picture());
+  bareSetup.Canvas().Draw(0, 0, LoadPicture(PictureId::Setup));
   EXPECT_TRUE(SameBitmap(*SetupBitmap, bareSetup));
 
   form.show();

@@ -120,12 +120,12 @@ inline ReferenceViews DrawReferenceViews(const TForm1& form, int angle, int ener
   ReadOutTexts texts;
   ComputeKinematics(angle, energy, ".", state, values, texts);
   ReferenceViews views{FreshBitmap(480, 340), FreshBitmap(735, 241), FreshBitmap(420, 419)};
-  DrawMomentumDiagram(views.diagram, form.Image3->Picture(), state, zoom);
-  views.spectrum.Canvas().Draw(0, 0, form.Image2->Picture());
+  DrawMomentumDiagram(views.diagram, form.Image3->Background(), state, zoom);
+  views.spectrum.RestoreBackground(form.Image2->Background());
   const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
                                      values.PhotonEnergy, state.SpectrumSamples);
   DrawSpectrumCurve(views.spectrum.Canvas(), state.SpectrumSamples, peak);
-  DrawSetupView(views.setup, form.Image1->Picture(), angle);
+  DrawSetupView(views.setup, form.Image1->Background(), angle);
   return views;
 }
 

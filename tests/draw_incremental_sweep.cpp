@@ -92,9 +92,9 @@ struct ViewBitmaps {
   TBitmap setup;
 
   // A view bitmap of the layout size at the picture's scale, as the front ends make it.
-  static TBitmap Sized(int width, int height, const TBitmap& picture) {
+  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
     TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.Canvas().Draw(0, 0, picture);
+    bitmap.RestoreBackground(picture);
     return bitmap;
   }
 };
@@ -102,9 +102,12 @@ struct ViewBitmaps {
 class IncrementalViewsAt : public testing::Test {
  protected:
   explicit IncrementalViewsAt(double scale)
-      : diagramPicture_(LoadPictureAt(PictureId::Diagram, scale)),
-        spectrumPicture_(LoadPictureAt(PictureId::Spectrum, scale)),
-        setupPicture_(LoadPictureAt(PictureId::Setup, scale)) {}
+      : diagramFull_(LoadPictureAt(PictureId::Diagram, scale)),
+        spectrumFull_(LoadPictureAt(PictureId::Spectrum, scale)),
+        setupFull_(LoadPictureAt(PictureId::Setup, scale)),
+        diagramPicture_(diagramFull_),
+        spectrumPicture_(spectrumFull_),
+        setupPicture_(setupFull_) {}
 
   ViewBitmaps Fresh() const {
     return {ViewBitmaps::Sized(480, 340, diagramPicture_),
@@ -129,15 +132,19 @@ class IncrementalViewsAt : public testing::Test {
   // The same step over a full copy of every background, as if nothing were known about
   // where the previous drawing lay.
   void FullStep(ViewBitmaps& views, const Positions& p, bool angleMoved) const {
-    views.diagram.Canvas().Draw(0, 0, diagramPicture_);
-    views.spectrum.Canvas().Draw(0, 0, spectrumPicture_);
-    if (angleMoved) views.setup.Canvas().Draw(0, 0, setupPicture_);
+    views.diagram.Canvas().Draw(0, 0, diagramFull_);
+    views.spectrum.Canvas().Draw(0, 0, spectrumFull_);
+    if (angleMoved) views.setup.Canvas().Draw(0, 0, setupFull_);
     Step(views, p, angleMoved);
   }
 
-  TBitmap diagramPicture_;
-  TBitmap spectrumPicture_;
-  TBitmap setupPicture_;
+  // The pictures as drawn, for the full copies, and packed, as the views restore from them.
+  TBitmap diagramFull_;
+  TBitmap spectrumFull_;
+  TBitmap setupFull_;
+  PackedPicture diagramPicture_;
+  PackedPicture spectrumPicture_;
+  PackedPicture setupPicture_;
 };
 
 class IncrementalViews : public IncrementalViewsAt {
@@ -270,7 +277,7 @@ TEST_F(IncrementalViews, DirectPixelWritesMakeTheNextRestoreCopyEverything) {
   Step(views, {-50, 3000, 20}, true);
   views.setup.ScanLine(400)[10] = 0xFF123456u;  // far from anything the view draws
   Step(views, {-50, 3000, 20}, true);
-  EXPECT_EQ(views.setup.ScanLine(400)[10], setupPicture_.ScanLine(400)[10]);
+  EXPECT_EQ(views.setup.ScanLine(400)[10], setupFull_.ScanLine(400)[10]);
 }
 
 // Another background picture than the last one restored from is copied in full.
@@ -280,7 +287,7 @@ TEST_F(IncrementalViews, ARestoreFromAnotherPictureCopiesAllOfIt) {
   TBitmap other;
   other.SetWidth(480);
   other.SetHeight(340);
-  bitmap.RestoreBackground(other);
+  bitmap.RestoreBackground(PackedPicture(other));
   EXPECT_EQ(bitmap.ScanLine(170)[158], PixelFromColor(clWhite));
   EXPECT_EQ(FirstDifference(bitmap, other), "");
 }

@@ -97,6 +97,8 @@ class MomentumDiagramTest : public testing::Test {
   }
 
   TBitmap background_ = LoadPictureBitmap(DiagramPicturePath);
+  // As the views restore themselves from it.
+  const PackedPicture packedBackground_{background_};
   TBitmap diagram_;
 };
 
@@ -169,7 +171,7 @@ class DiagramPicture : public MomentumDiagramTest, public testing::WithParamInte
 TEST_P(DiagramPicture, VectorsBallsArrowAndLabelLieWhereTheGeometryPutsThem) {
   const int M = GetParam() > 0 ? -1 : 1;
   const ScatterState state = ModelState(GetParam(), 3000);
-  DrawMomentumDiagram(diagram_, background_, state, 20);
+  DrawMomentumDiagram(diagram_, packedBackground_, state, 20);
 
   // Vectors, right of the collision scene where nothing else has these colours.
   ExpectVectorInk(InkBox(diagram_, clBlue, 200, 0, 479, 339), 358, AxisRow, "source photon");
@@ -225,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(StartAndMirrored, DiagramPicture, testing::Values(-50, 
 
 TEST_F(MomentumDiagramTest, AtAngleZeroTheElectronLineRunsBackAlongTheAxis) {
   const ScatterState state = ModelState(0, 3000);
-  DrawMomentumDiagram(diagram_, background_, state, 20);
+  DrawMomentumDiagram(diagram_, packedBackground_, state, 20);
   // The grey line from the blue tip back to the origin covers the blue and red vectors.
   for (int x = 241; x <= 358; ++x) EXPECT_EQ(diagram_.Canvas().Pixel(x, AxisRow), clGray) << x;
   EXPECT_TRUE(InkBox(diagram_, clBlack, 200, 0, 479, 339).Empty());
@@ -236,7 +238,7 @@ TEST_F(MomentumDiagramTest, AtAngleZeroTheElectronLineRunsBackAlongTheAxis) {
 TEST_F(MomentumDiagramTest, LongestSourceVectorIsCutAtTheRightEdge) {
   const ScatterState state = ModelState(-50, 8000);
   const DiagramGeometry g = ComputeDiagramGeometry(state, 150);
-  DrawMomentumDiagram(diagram_, background_, state, 150);
+  DrawMomentumDiagram(diagram_, packedBackground_, state, 150);
   const Box blue = InkBox(diagram_, clBlue, 200, 0, 479, 339);
   EXPECT_EQ(blue.right, 479);
   EXPECT_NEAR(blue.top, AxisRow, 1);
@@ -247,7 +249,7 @@ TEST_F(MomentumDiagramTest, LongestSourceVectorIsCutAtTheRightEdge) {
 TEST_F(MomentumDiagramTest, ShortestVectorsAndSmallestBallsAtTheLowEnds) {
   const ScatterState state = ModelState(-50, 550);
   const DiagramGeometry g = ComputeDiagramGeometry(state, 5);
-  DrawMomentumDiagram(diagram_, background_, state, 5);
+  DrawMomentumDiagram(diagram_, packedBackground_, state, 5);
   ExpectVectorInk(InkBox(diagram_, clBlue, 200, 0, 479, 339), 245, AxisRow, "source photon");
   ExpectBallInside(diagram_, clSilver, 30, AxisRow - g.H, 8, AxisRow - g.H);
   ExpectBallInside(diagram_, clWhite, g.Gx, AxisRow - g.Gy, 8, INT_MIN);
@@ -255,14 +257,14 @@ TEST_F(MomentumDiagramTest, ShortestVectorsAndSmallestBallsAtTheLowEnds) {
 
 // The pen and brush carried over from the previous call must not change the next one.
 TEST_F(MomentumDiagramTest, RedrawEqualsAFreshDrawing) {
-  DrawMomentumDiagram(diagram_, background_, ModelState(-170, 8000), 150);
-  DrawMomentumDiagram(diagram_, background_, ModelState(-50, 3000), 20);
+  DrawMomentumDiagram(diagram_, packedBackground_, ModelState(-170, 8000), 150);
+  DrawMomentumDiagram(diagram_, packedBackground_, ModelState(-50, 3000), 20);
 
   TBitmap fresh;
   fresh.SetWidth(480);
   fresh.SetHeight(340);
   fresh.Canvas().Draw(0, 0, background_);
-  DrawMomentumDiagram(fresh, background_, ModelState(-50, 3000), 20);
+  DrawMomentumDiagram(fresh, packedBackground_, ModelState(-50, 3000), 20);
   EXPECT_TRUE(std::equal(diagram_.Bits(), diagram_.Bits() + 480 * 340, fresh.Bits()));
   EXPECT_EQ(diagram_.Canvas().Brush.Color, clWhite);
 }

@@ -27,9 +27,9 @@ struct Views {
         spectrum(Sized(735, 241, spectrumPicture)),
         setup(Sized(420, 419, setupPicture)) {}
 
-  static TBitmap Sized(int width, int height, const TBitmap& picture) {
+  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
     TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.Canvas().Draw(0, 0, picture);
+    bitmap.RestoreBackground(picture);
     return bitmap;
   }
 
@@ -39,7 +39,7 @@ struct Views {
     DrawSetupView(setup, setupPicture, angle);
   }
 
-  TBitmap diagramPicture, spectrumPicture, setupPicture;
+  PackedPicture diagramPicture, spectrumPicture, setupPicture;
   TBitmap diagram, spectrum, setup;
   ScatterState state;
   ScatterCallValues values;

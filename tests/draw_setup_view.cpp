@@ -51,6 +51,8 @@ class SetupViewTest : public testing::TestWithParam<SetupCase> {
   TColor Under(int x, int y) const { return background_.Canvas().Pixel(x, y); }
 
   TBitmap background_ = LoadPictureBitmap(SetupPicturePath);
+  // As the view restores itself from it.
+  const PackedPicture packedBackground_{background_};
   TBitmap setup_;
 };
 
@@ -75,7 +77,7 @@ TEST_P(SetupViewTest, GeometryMatchesTheTable) {
 TEST_P(SetupViewTest, DrawsSpectrometerArmLabelAndArcInTheirPlaces) {
   const SetupCase& c = GetParam();
   const int X = c.armEnd.X, Y = c.armEnd.Y;
-  DrawSetupView(setup_, background_, c.position);
+  DrawSetupView(setup_, packedBackground_, c.position);
   const TCanvas& canvas = setup_.Canvas();
 
   // The arc is set last, over everything.
@@ -129,7 +131,7 @@ class ArmBelowTheAxisTest : public SetupViewTest {};
 
 TEST_P(ArmBelowTheAxisTest, LabelBoxCoversTheArm) {
   const SetupCase& c = GetParam();
-  DrawSetupView(setup_, background_, c.position);
+  DrawSetupView(setup_, packedBackground_, c.position);
   const TCanvas& canvas = setup_.Canvas();
   const TPoint extent = canvas.TextExtent("Spektrometer");
   const int left = c.label.X, top = c.label.Y;
@@ -148,14 +150,14 @@ TEST_P(ArmBelowTheAxisTest, LabelBoxCoversTheArm) {
 
 TEST_P(SetupViewTest, DrawingTwiceGivesTheSameBitmapAsDrawingOnce) {
   const SetupCase& c = GetParam();
-  DrawSetupView(setup_, background_, c.position);
-  DrawSetupView(setup_, background_, c.position);
+  DrawSetupView(setup_, packedBackground_, c.position);
+  DrawSetupView(setup_, packedBackground_, c.position);
 
   TBitmap once;
   once.SetWidth(420);
   once.SetHeight(419);
   once.Canvas().Draw(0, 0, background_);
-  DrawSetupView(once, background_, c.position);
+  DrawSetupView(once, packedBackground_, c.position);
   EXPECT_TRUE(std::equal(once.Bits(), once.Bits() + 420 * 419, setup_.Bits()));
 }
 

@@ -58,6 +58,9 @@ class ViewsSweep : public testing::Test {
 
   TBitmap diagramPicture_ = LoadPictureBitmap(DiagramPicturePath);
   TBitmap setupPicture_ = LoadPictureBitmap(SetupPicturePath);
+  // As the views restore themselves from them.
+  const PackedPicture packedDiagram_{diagramPicture_};
+  const PackedPicture packedSetup_{setupPicture_};
   TBitmap diagram_;
   TBitmap setup_;
 };
@@ -81,7 +84,7 @@ TEST_F(ViewsSweep, DiagramFillsStayInsideTheirBallsAndCoordinatesStaySmall) {
       ASSERT_TRUE(g.Gx >= 158 - 44 && g.Gx <= 158);
       ASSERT_LE(std::abs(g.Gy), 44);
 
-      DrawMomentumDiagram(diagram_, diagramPicture_, state, p.zoom);
+      DrawMomentumDiagram(diagram_, packedDiagram_, state, p.zoom);
 
       const int incomingRow = AxisRow - g.H, contactRow = AxisRow - g.Gy;
       ASSERT_EQ(diagram_.Canvas().Pixel(30, incomingRow - g.R / 2), clSilver);
@@ -121,7 +124,7 @@ TEST_F(ViewsSweep, SetupArcHasOnePointPerHundredthOfARadian) {
     ASSERT_TRUE(g.X - 5 >= 0 && g.X + 5 <= 374 && g.Y - 5 >= 0 && g.Y + 5 <= 374);
     ASSERT_TRUE(g.X - 47 >= 4 && g.X - 47 <= 322 && g.Y - 22 >= 27);
 
-    DrawSetupView(setup_, setupPicture_, angle);
+    DrawSetupView(setup_, packedSetup_, angle);
     for (const TPoint& p : arc) ASSERT_EQ(setup_.Canvas().Pixel(p.X, p.Y), clGray);
     ASSERT_EQ(setup_.Canvas().Pixel(g.X, g.Y), clWhite);
   }

@@ -41,7 +41,7 @@ constexpr std::array<PictureId, ViewCount> Backgrounds = {PictureId::Diagram, Pi
                                                           PictureId::Setup};
 
 struct Core {
-  std::array<TBitmap, ViewCount> pictures;
+  std::array<PackedPicture, ViewCount> pictures;
   std::array<TBitmap, ViewCount> bitmaps;
   std::array<std::vector<std::uint8_t>, ViewCount> rgba;
   // The last computation's model values and zoom, and the setup view's angle position:
@@ -81,9 +81,9 @@ Core& TheCore() {
 // its background picture drawn at that scale copied in at (0, 0).
 void MakeBitmaps(Core& core, double scale) {
   for (int view = 0; view < ViewCount; ++view) {
-    core.pictures[view] = LoadPictureAt(Backgrounds[view], scale);
+    core.pictures[view] = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
     TBitmap bitmap = WhiteBitmapAt(LayoutWidths[view], LayoutHeights[view], scale);
-    bitmap.Canvas().Draw(0, 0, core.pictures[view]);
+    bitmap.RestoreBackground(core.pictures[view]);
     core.bitmaps[view] = std::move(bitmap);
     // A new size: the next gs_view_rgba converts everything.
     core.rgba[view].clear();
@@ -387,7 +387,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosi
   Core& core = TheCore();
   scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
   const TBitmap picture =
-      DrawViewPicture(kinds[view], LoadPictureAt(Backgrounds[view], scale),
+      DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
                       StartPositions{anglePosition, energyPosition, zoom}, scale);
   core.pictureWidth = picture.Width();
   core.pictureHeight = picture.Height();

@@ -41,9 +41,9 @@ std::vector<Positions> Walk() {
 }
 
 // A view bitmap of the layout size at the picture's scale, as the front ends make it.
-TBitmap ViewBitmap(int width, int height, const TBitmap& picture) {
+TBitmap ViewBitmap(int width, int height, const PackedPicture& picture) {
   TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-  bitmap.Canvas().Draw(0, 0, picture);
+  bitmap.RestoreBackground(picture);
   return bitmap;
 }
 
@@ -53,9 +53,9 @@ class CoreStep : public testing::TestWithParam<double> {};
 
 TEST_P(CoreStep, AllocatesNothingInSteadyState) {
   const double scale = GetParam();
-  const TBitmap diagramPicture = LoadPictureAt(PictureId::Diagram, scale);
-  const TBitmap spectrumPicture = LoadPictureAt(PictureId::Spectrum, scale);
-  const TBitmap setupPicture = LoadPictureAt(PictureId::Setup, scale);
+  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
+  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
+  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
   TBitmap diagram = ViewBitmap(480, 340, diagramPicture);
   TBitmap spectrum = ViewBitmap(735, 241, spectrumPicture);
   TBitmap setup = ViewBitmap(420, 419, setupPicture);

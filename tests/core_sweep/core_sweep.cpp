@@ -144,18 +144,18 @@ void AddBitmap(Digest& digest, const TBitmap& bitmap) {
   }
 }
 
-TBitmap MakeBitmap(const TBitmap& picture, int width, int height, double scale) {
+TBitmap MakeBitmap(const PackedPicture& picture, int width, int height, double scale) {
   TBitmap bitmap = WhiteBitmapAt(width, height, scale);
-  bitmap.Canvas().Draw(0, 0, picture);
+  bitmap.RestoreBackground(picture);
   return bitmap;
 }
 
 // Positions step through all three ranges at once with steps that share no factor with
 // them, so the walk reaches the ends, the start position's neighbourhood and angle 0.
 int SweepPixels(int count, double scale) {
-  const TBitmap diagramPicture = LoadPictureAt(PictureId::Diagram, scale);
-  const TBitmap spectrumPicture = LoadPictureAt(PictureId::Spectrum, scale);
-  const TBitmap setupPicture = LoadPictureAt(PictureId::Setup, scale);
+  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
+  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
+  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
   TBitmap diagram = MakeBitmap(diagramPicture, 480, 340, scale);
   TBitmap spectrum = MakeBitmap(spectrumPicture, 735, 241, scale);
   TBitmap setup = MakeBitmap(setupPicture, 420, 419, scale);

@@ -95,9 +95,9 @@ ReferenceViews DrawScaledViews(const TForm1& form, int angle, int energy, int zo
   ComputeKinematics(angle, energy, ".", state, values, texts);
   ReferenceViews views{FreshScaledBitmap(480, 340, scale), FreshScaledBitmap(735, 241, scale),
                        FreshScaledBitmap(420, 419, scale)};
-  DrawRecalculatedViews(state, values, zoom, views.diagram, form.Image3->Picture(), views.spectrum,
-                        form.Image2->Picture());
-  DrawSetupView(views.setup, form.Image1->Picture(), angle);
+  DrawRecalculatedViews(state, values, zoom, views.diagram, form.Image3->Background(),
+                        views.spectrum, form.Image2->Background());
+  DrawSetupView(views.setup, form.Image1->Background(), angle);
   return views;
 }
 

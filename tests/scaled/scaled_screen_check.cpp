@@ -34,10 +34,11 @@ struct View {
   TBitmap bitmap;
 };
 
-TBitmap ViewBitmap(PictureId picture, int width, int height, double scale, TBitmap& background) {
-  background = LoadPictureAt(picture, scale);
+TBitmap ViewBitmap(PictureId picture, int width, int height, double scale,
+                   PackedPicture& background) {
+  background = PackedPicture(LoadPictureAt(picture, scale));
   TBitmap bitmap = WhiteBitmapAt(width, height, scale);
-  bitmap.Canvas().Draw(0, 0, background);
+  bitmap.RestoreBackground(background);
   return bitmap;
 }
 
@@ -90,9 +91,9 @@ int main(int argc, char** argv) {
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(angle, energy, ",", state, values, texts);
-  TBitmap diagramPicture;
-  TBitmap spectrumPicture;
-  TBitmap setupPicture;
+  PackedPicture diagramPicture;
+  PackedPicture spectrumPicture;
+  PackedPicture setupPicture;
   View views[] = {
       {"diagram", {520, 16}, {}, ViewBitmap(PictureId::Diagram, 480, 340, scale, diagramPicture)},
       {"spectrum",

@@ -24,12 +24,12 @@ namespace {
 
 const double FullScreenFit = 1080.0 / 713.0;
 
-TBitmap CoreBitmap(int width, int height, double scale, const TBitmap& background) {
+TBitmap CoreBitmap(int width, int height, double scale, const PackedPicture& background) {
   TBitmap bitmap;
   bitmap.SetScale(scale);
   bitmap.SetWidth(DeviceLength(width, scale));
   bitmap.SetHeight(DeviceLength(height, scale));
-  bitmap.Canvas().Draw(0, 0, background);
+  bitmap.RestoreBackground(background);
   return bitmap;
 }
 
@@ -41,9 +41,9 @@ void ExpectViewsDrawnAt(const TForm1& form, double scale, const std::string& whe
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(angle, form.ScrollBar2->Position(), ".", state, values, texts);
-  const TBitmap diagramPicture = LoadPictureAt(PictureId::Diagram, scale);
-  const TBitmap spectrumPicture = LoadPictureAt(PictureId::Spectrum, scale);
-  const TBitmap setupPicture = LoadPictureAt(PictureId::Setup, scale);
+  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
+  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
+  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
   TBitmap diagram = CoreBitmap(480, 340, scale, diagramPicture);
   TBitmap spectrum = CoreBitmap(735, 241, scale, spectrumPicture);
   TBitmap setup = CoreBitmap(420, 419, scale, setupPicture);
@@ -333,9 +333,9 @@ TEST_P(AtZoom, WindowPictureDrawsTheViewsAtTheScaleTimesTheZoom) {
   ReadOutTexts texts;
   ComputeKinematics(form->ScrollBar1->Position(), form->ScrollBar2->Position(), ".", state, values,
                     texts);
-  const TBitmap background = LoadPictureAt(PictureId::Diagram, scale);
+  const PackedPicture background(LoadPictureAt(PictureId::Diagram, scale));
   TBitmap diagram = CoreBitmap(480, 340, scale, background);
-  const TBitmap spectrumBackground = LoadPictureAt(PictureId::Spectrum, scale);
+  const PackedPicture spectrumBackground(LoadPictureAt(PictureId::Spectrum, scale));
   TBitmap spectrum = CoreBitmap(735, 241, scale, spectrumBackground);
   DrawRecalculatedViews(state, values, form->ScrollBar3->Position(), diagram, background, spectrum,
                         spectrumBackground);
