@@ -96,8 +96,11 @@ void TScrollBar::mouseReleaseEvent(QMouseEvent* event) {
   if (wasDown) update(ThumbAt(sliderPosition()));
 }
 
-// The thumb's place with a margin along the bar: styles draw its outline and shade a few
-// pixels beyond the rectangle they report for it. The bar's thickness is ample.
+// The thumb's place with a margin along the bar: styles draw its outline and shade a pixel
+// or two beyond the rectangle they report for it. A quarter of the bar's thickness (3 pixels
+// at 100 %) covers that and grows with the window's zoom: a step of the angle repaints 33
+// rows of the bar instead of 51, which counts at 200 %, where each row is four times the
+// pixels.
 QRect TScrollBar::ThumbAt(int position) {
   QStyleOptionSlider option;
   initStyleOption(&option);
@@ -105,6 +108,10 @@ QRect TScrollBar::ThumbAt(int position) {
   option.sliderValue = position;
   const QRect thumb =
       style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-  return orientation() == Qt::Vertical ? thumb.adjusted(0, -width(), 0, width())
-                                       : thumb.adjusted(-height(), 0, height(), 0);
+  if (orientation() == Qt::Vertical) {
+    const int margin = (width() + 3) / 4;
+    return thumb.adjusted(0, -margin, 0, margin);
+  }
+  const int margin = (height() + 3) / 4;
+  return thumb.adjusted(-margin, 0, margin, 0);
 }
