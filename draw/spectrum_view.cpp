@@ -105,12 +105,13 @@ void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
     const double slope = std::min(std::fabs(before), std::fabs(after));
     return half * std::sqrt(1 + slope * slope);
   };
+  ColumnBands bands(bitmap, SpectrumCurveColor);
   double h0 = halfHeight(firstColumn);
   for (int c = firstColumn; c < columns; ++c) {
     const double h1 = halfHeight(c + 1);
     const double y0 = rows[static_cast<std::size_t>(c + 1)];
     const double y1 = rows[static_cast<std::size_t>(c + 2)];
-    FillColumnBand(bitmap, c, y0 - h0, y1 - h1, y0 + h0, y1 + h1, SpectrumCurveColor);
+    bands.Fill(c, y0 - h0, y1 - h1, y0 + h0, y1 + h1);
     h0 = h1;
   }
 }

@@ -309,49 +309,103 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
 
 namespace {
 
-// The mean over the column of clamp(y(t) - row, 0, 1) for y running straight from y0 to
-// y1: how much of the pixel in that row lies above the edge.
-double ShareAbove(double y0, double y1, double row) {
-  const double low = std::min(y0, y1);
-  const double high = std::max(y0, y1);
-  if (high <= row) return 0;
-  if (low >= row + 1) return 1;
+// One straight edge across a column, from row y0 at its left side to y1 at its right.
+struct BandEdge {
+  double low, high, rise;
+  bool level;
+  BandEdge(double y0, double y1)
+      : low(std::min(y0, y1)),
+        high(std::max(y0, y1)),
+        rise(high - low),
+        // A nearly level edge: its middle stands for it, where the quotient of
+        // ShareAboveCrossing would lose its digits.
+        level(rise < 1e-6) {}
+};
+
+// The mean over the column of clamp(y(t) - row, 0, 1) for the edge: how much of the pixel
+// in that row lies above the edge, for a row the edge passes through, that is with
+// low < row + 1 and row < high.
+double ShareAboveCrossing(const BandEdge& edge, double row) {
+  if (edge.level) return std::clamp((edge.low + edge.high) * 0.5 - row, 0.0, 1.0);
   const auto ramp = [row](double y) {  // integral of clamp(u - row, 0, 1) du up to y
     const double u = y - row;
     if (u <= 0) return 0.0;
     if (u >= 1) return u - 0.5;
     return u * u * 0.5;
   };
-  // A nearly level edge: its middle stands for it, where the quotient below would lose
-  // its digits.
-  if (high - low < 1e-6) return std::clamp((low + high) * 0.5 - row, 0.0, 1.0);
-  return (ramp(high) - ramp(low)) / (high - low);
+  return (ramp(edge.high) - ramp(edge.low)) / edge.rise;
+}
+
+// floor(v) and ceil(v) of v kept to 0..height: the first row at or below v, and the first
+// row wholly below it. Truncation is the floor of a value that is not negative.
+int RowsBefore(double v, double height) {
+  return static_cast<int>(std::clamp(v, 0.0, height));
+}
+int RowsUpTo(double v, double height) {
+  const double kept = std::clamp(v, 0.0, height);
+  const int below = static_cast<int>(kept);
+  return below < kept ? below + 1 : below;
 }
 
 }  // namespace
 
-void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
-                    double bottom1, TColor color) {
-  if (x < 0 || x >= bitmap.Width()) return;
+ColumnBands::ColumnBands(TBitmap& bitmap, TColor color)
+    : bitmap_(bitmap),
+      word_(PixelFromColor(color)),
+      red_(RedOf(ResolveColor(color))),
+      green_(GreenOf(ResolveColor(color))),
+      blue_(BlueOf(ResolveColor(color))) {}
+
+// BlendChannel for each channel, with the line's channels converted once.
+void ColumnBands::Blend(int x, int y, double c) {
+  if (c <= kNoCoverage) return;
+  std::uint32_t& pixel = bitmap_.WriteRow(y, x, x + 1)[x];
+  if (c >= 1.0) {
+    pixel = word_;
+    return;
+  }
+  const double keep = 1.0 - c;
+  const auto channel = [&](int shift, double line) {
+    const double old = static_cast<int>((pixel >> shift) & 0xFFu);
+    const double exact = old * keep + line * c;
+    return static_cast<std::uint32_t>(static_cast<int>((exact + 0x1p52) - 0x1p52)) << shift;
+  };
+  pixel = 0xFF000000u | channel(16, red_) | channel(8, green_) | channel(0, blue_);
+}
+
+// Each row's coverage is the share of its pixel above the bottom edge less the share above
+// the top edge, clamped to [0, 1]. An edge's share is 1 in the rows wholly above it and 0
+// in those wholly below it, so the rows fall into runs: the top edge's rows, the rows
+// between the edges (covered fully, without arithmetic) and the bottom edge's rows; a
+// quotient is taken only where an edge crosses a row.
+void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double bottom1) {
+  if (x < 0 || x >= bitmap_.Width()) return;
   if (!std::isfinite(top0) || !std::isfinite(top1) || !std::isfinite(bottom0) ||
       !std::isfinite(bottom1)) {
     return;
   }
-  const TColor line = ResolveColor(color);
-  const int firstRow = RowAtOrAbove(std::min(top0, top1), bitmap.Height());
-  const int endRow = RowAtOrAbove(std::ceil(std::max(bottom0, bottom1)), bitmap.Height());
-  for (int y = firstRow; y < endRow; ++y) {
-    const double c =
-        std::clamp(ShareAbove(bottom0, bottom1, y) - ShareAbove(top0, top1, y), 0.0, 1.0);
-    if (c <= kNoCoverage) continue;
-    std::uint32_t* row = bitmap.WriteRow(y, x, x + 1);
-    if (c >= 1.0) {
-      row[x] = PixelFromColor(line);
-      continue;
-    }
-    const TColor old = ColorFromPixel(row[x]);
-    row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), RedOf(line), c),
-                                     BlendChannel(GreenOf(old), GreenOf(line), c),
-                                     BlendChannel(BlueOf(old), BlueOf(line), c)));
+  const double height = bitmap_.Height();
+  const BandEdge top(top0, top1);
+  const BandEdge bottom(bottom0, bottom1);
+  const int firstRow = RowsBefore(top.low, height);
+  const int endRow = RowsUpTo(bottom.high, height);
+  // Rows before topEnd lie (partly) above the top edge: at or after it the top's share is
+  // 0. Rows before bottomStart lie wholly above the bottom edge: its share is 1 there.
+  const int topEnd = std::max(RowsUpTo(top.high, height), firstRow);
+  const int bottomStart = std::max(RowsBefore(bottom.low, height), firstRow);
+
+  int y = firstRow;
+  for (const int end = std::min(topEnd, endRow); y < end; ++y) {
+    const double shareAboveBottom = y < bottomStart ? 1.0 : ShareAboveCrossing(bottom, y);
+    Blend(x, y, std::clamp(shareAboveBottom - ShareAboveCrossing(top, y), 0.0, 1.0));
   }
+  for (const int end = std::min(bottomStart, endRow); y < end; ++y) {
+    bitmap_.WriteRow(y, x, x + 1)[x] = word_;
+  }
+  for (; y < endRow; ++y) Blend(x, y, std::clamp(ShareAboveCrossing(bottom, y), 0.0, 1.0));
+}
+
+void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+                    double bottom1, TColor color) {
+  ColumnBands(bitmap, color).Fill(x, top0, top1, bottom0, bottom1);
 }

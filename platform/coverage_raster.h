@@ -93,9 +93,25 @@ inline int BlendChannel(int old, int line, double c) {
   return static_cast<int>((exact + 0x1p52) - 0x1p52);
 }
 
-// Column x of the bitmap covered between a top and a bottom edge that run straight across
-// it, from (x, top0) to (x + 1, top1) and from (x, bottom0) to (x + 1, bottom1), bottom below
-// top (device coordinates): the exact coverage of each pixel, blended in. A curve drawn as
-// such bands column by column covers every pixel once, without seams or overlaps.
+// Column bands of one colour into one bitmap: column x covered between a top and a bottom
+// edge that run straight across it, from (x, top0) to (x + 1, top1) and from (x, bottom0)
+// to (x + 1, bottom1), bottom below top (device coordinates): the exact coverage of each
+// pixel, blended in. A curve drawn as such bands column by column covers every pixel once,
+// without seams or overlaps; one ColumnBands serves all its columns, so the colour is taken
+// apart once.
+class ColumnBands {
+ public:
+  ColumnBands(TBitmap& bitmap, TColor color);
+  void Fill(int x, double top0, double top1, double bottom0, double bottom1);
+
+ private:
+  void Blend(int x, int y, double c);
+
+  TBitmap& bitmap_;
+  std::uint32_t word_;
+  double red_, green_, blue_;
+};
+
+// One column band on its own.
 void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
                     double bottom1, TColor color);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <vector>
@@ -191,5 +192,65 @@ INSTANTIATE_TEST_SUITE_P(
                     // a triangle of row 0, three quarters of row 1 and all of row 2.
                     BandCase{"sloped", 0, 2, 3, 3, {0.25, 0.75, 1, 0}},
                     BandCase{"thin", 2.4, 2.4, 2.6, 2.6, {0, 0, 0.2, 0}}));
+
+// The plain definition of a column band's coverage, row by row: the share of each pixel
+// above the bottom edge less the share above the top edge. FillColumnBand splits the rows
+// into runs to skip the arithmetic where an edge lies wholly above or below a row; its
+// pixels must be these to the bit.
+double ReferenceShareAbove(double y0, double y1, double row) {
+  const double low = std::min(y0, y1);
+  const double high = std::max(y0, y1);
+  if (high <= row) return 0;
+  if (low >= row + 1) return 1;
+  const auto ramp = [row](double y) {
+    const double u = y - row;
+    if (u <= 0) return 0.0;
+    if (u >= 1) return u - 0.5;
+    return u * u * 0.5;
+  };
+  if (high - low < 1e-6) return std::clamp((low + high) * 0.5 - row, 0.0, 1.0);
+  return (ramp(high) - ramp(low)) / (high - low);
+}
+
+TColor ReferenceBandPixel(TColor old, double top0, double top1, double bottom0, double bottom1,
+                          int y, TColor line) {
+  const double c = std::clamp(
+      ReferenceShareAbove(bottom0, bottom1, y) - ReferenceShareAbove(top0, top1, y), 0.0, 1.0);
+  if (c <= 1e-9) return old;
+  if (c >= 1) return line;
+  return RGBColor(BlendChannel(RedOf(old), RedOf(line), c),
+                  BlendChannel(GreenOf(old), GreenOf(line), c),
+                  BlendChannel(BlueOf(old), BlueOf(line), c));
+}
+
+TEST(ColumnBand, EveryPixelIsTheRowByRowDefinition) {
+  constexpr int Height = 12;
+  const TColor line = RGBColor(200, 30, 90);
+  const TColor background = RGBColor(10, 140, 250);
+  // Edges on whole rows, a hair off them, nearly level (where the quotient gives way to the
+  // middle), crossing each other, thinner than a row, steeper than the column is high, and
+  // reaching past the top and the bottom of the bitmap.
+  const std::vector<double> places{-3.5,      -0.25, 0,          0.5,  1,   2 - 1e-12, 2,
+                                   2 + 1e-12, 3.3,   3.3 + 4e-7, 4.75, 5.5, 6,         7.125,
+                                   9.999,     11.5,  12,         12.5, 40};
+  for (const double top0 : places) {
+    for (const double top1 : places) {
+      for (const double bottom0 : places) {
+        for (const double bottom1 : places) {
+          if (top0 > bottom0 + 1 || top1 > bottom1 + 1) continue;  // mostly upright bands
+          TBitmap bitmap = WhiteBitmap(3, Height);
+          for (int y = 0; y < Height; ++y) bitmap.Canvas().SetPixel(1, y, background);
+          FillColumnBand(bitmap, 1, top0, top1, bottom0, bottom1, line);
+          for (int y = 0; y < Height; ++y) {
+            ASSERT_EQ(bitmap.Canvas().Pixel(1, y),
+                      ReferenceBandPixel(background, top0, top1, bottom0, bottom1, y, line))
+                << "row " << y << " of the band " << top0 << ", " << top1 << " to " << bottom0
+                << ", " << bottom1;
+          }
+        }
+      }
+    }
+  }
+}
 
 }  // namespace
