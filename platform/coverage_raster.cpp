@@ -24,6 +24,17 @@ int RowAtOrAbove(double y, int height) {
 void CoverageRaster::Touch(int first, int last) {
   touchedFirst_ = std::min(touchedFirst_, first);
   touchedLast_ = std::max(touchedLast_, last);
+  // Consecutive edges of a path meet, so their pieces in a row mostly overlap or adjoin:
+  // joined at once, a circle's row keeps a few runs rather than one for each of its edges.
+  // MergeRuns would join them alike.
+  if (!runs_.empty()) {
+    Run& previous = runs_.back();
+    if (first <= previous.last + 1 && last + 1 >= previous.first) {
+      previous.first = std::min(previous.first, first);
+      previous.last = std::max(previous.last, last);
+      return;
+    }
+  }
   runs_.push_back(Run{first, last, 0.0});
 }
 
@@ -50,8 +61,9 @@ void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
     return;
   }
   const bool down = from.y < to.y;
-  Edge edge =
-      down ? Edge{from.x, from.y, to.x, to.y, 1.0, 0} : Edge{to.x, to.y, from.x, from.y, -1.0, 0};
+  Edge edge = down ? Edge{from.x, from.y, to.x, to.y, 0.0, 1.0, 0}
+                   : Edge{to.x, to.y, from.x, from.y, 0.0, -1.0, 0};
+  edge.perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
   // Kept to a range an int holds; rows are never below zero.
   edge.firstRow = FloorInt(std::clamp(edge.y0, -1.0, 1e9));
   top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
@@ -125,7 +137,7 @@ void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges,
   for (const int index : edges) {
     const Edge& edge = edges_[static_cast<std::size_t>(index)];
     if (edge.y1 <= bandTop || edge.y0 >= bandBottom) continue;
-    const double perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+    const double perRow = edge.perRow;
     const double ya = std::max(edge.y0, bandTop);
     const double yb = std::min(edge.y1, bandBottom);
     const double xa = ya == edge.y0 ? edge.x0 : edge.x0 + (ya - edge.y0) * perRow;
@@ -197,34 +209,25 @@ void CoverageRaster::MergeRuns() {
 
 namespace {
 
-void BlendPixel(std::uint32_t& pixel, double c, std::uint32_t word, int red, int green, int blue) {
+void BlendPixel(std::uint32_t& pixel, double c, const BlendInk& ink) {
   if (c <= kNoCoverage) return;
-  if (c >= 1.0) {
-    pixel = word;
-    return;
-  }
-  const auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFFu); };
-  pixel = 0xFF000000u | static_cast<std::uint32_t>(BlendChannel(channel(16), red, c)) << 16 |
-          static_cast<std::uint32_t>(BlendChannel(channel(8), green, c)) << 8 |
-          static_cast<std::uint32_t>(BlendChannel(channel(0), blue, c));
+  pixel = c >= 1.0 ? ink.word : ink.Blend(pixel, c);
 }
 
-void BlendLevel(std::uint32_t* row, int from, int to, double c, std::uint32_t word, int red,
-                int green, int blue) {
+void BlendLevel(std::uint32_t* row, int from, int to, double c, const BlendInk& ink) {
   if (c <= kNoCoverage || from >= to) return;
   if (c >= 1.0) {
-    std::fill(row + from, row + to, word);
+    std::fill(row + from, row + to, ink.word);
     return;
   }
-  for (int x = from; x < to; ++x) BlendPixel(row[x], c, word, red, green, blue);
+  for (int x = from; x < to; ++x) row[x] = ink.Blend(row[x], c);
 }
 
 }  // namespace
 
 // The running sum visits the columns [first, end) in order, as a sum over every cell would;
 // cells between the runs hold zero and leave it level, so a gap takes the level it has.
-void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word,
-                             int red, int green, int blue) {
+void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink) {
   double sum = 0;
   // A row that no piece reaches has first past end and writes nothing.
   int covered = end;
@@ -255,14 +258,14 @@ void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, std::ui
   x = first;
   for (const Run& run : runs_) {
     const int gapEnd = std::min(run.first, end);
-    BlendLevel(row, x, gapEnd, run.levelBefore, word, red, green, blue);
+    BlendLevel(row, x, gapEnd, run.levelBefore, ink);
     const int runEnd = std::min(run.last + 1, end);
     for (int column = run.first; column < runEnd; ++column) {
-      BlendPixel(row[column], cells_[static_cast<std::size_t>(column)], word, red, green, blue);
+      BlendPixel(row[column], cells_[static_cast<std::size_t>(column)], ink);
     }
     x = std::max(gapEnd, runEnd);
   }
-  BlendLevel(row, x, end, trailingLevel, word, red, green, blue);
+  BlendLevel(row, x, end, trailingLevel, ink);
 }
 
 void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& coverage) {
@@ -288,10 +291,7 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
     edges_.clear();
     return;
   }
-  const int red = RedOf(ResolveColor(color));
-  const int green = GreenOf(ResolveColor(color));
-  const int blue = BlueOf(ResolveColor(color));
-  const std::uint32_t word = PixelFromColor(color);
+  const BlendInk ink(color);
   const int firstRow = RowAtOrAbove(top_, bitmap.Height());
   const int endRow = RowAtOrAbove(std::ceil(bottom_), bitmap.Height());
   SortByFirstRow(firstRow, endRow);
@@ -301,7 +301,7 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
     int first = 0, end = 0;
     AccumulateRow(y, width, active_, first, end);
     MergeRuns();
-    FillRow(bitmap, y, first, end, word, red, green, blue);
+    FillRow(bitmap, y, first, end, ink);
     ClearTouched();
   }
   edges_.clear();
@@ -349,28 +349,12 @@ int RowsUpTo(double v, double height) {
 
 }  // namespace
 
-ColumnBands::ColumnBands(TBitmap& bitmap, TColor color)
-    : bitmap_(bitmap),
-      word_(PixelFromColor(color)),
-      red_(RedOf(ResolveColor(color))),
-      green_(GreenOf(ResolveColor(color))),
-      blue_(BlueOf(ResolveColor(color))) {}
+ColumnBands::ColumnBands(TBitmap& bitmap, TColor color) : bitmap_(bitmap), ink_(color) {}
 
-// BlendChannel for each channel, with the line's channels converted once.
 void ColumnBands::Blend(int x, int y, double c) {
   if (c <= kNoCoverage) return;
   std::uint32_t& pixel = bitmap_.WriteRow(y, x, x + 1)[x];
-  if (c >= 1.0) {
-    pixel = word_;
-    return;
-  }
-  const double keep = 1.0 - c;
-  const auto channel = [&](int shift, double line) {
-    const double old = static_cast<int>((pixel >> shift) & 0xFFu);
-    const double exact = old * keep + line * c;
-    return static_cast<std::uint32_t>(static_cast<int>((exact + 0x1p52) - 0x1p52)) << shift;
-  };
-  pixel = 0xFF000000u | channel(16, red_) | channel(8, green_) | channel(0, blue_);
+  pixel = c >= 1.0 ? ink_.word : ink_.Blend(pixel, c);
 }
 
 // Each row's coverage is the share of its pixel above the bottom edge less the share above
@@ -400,7 +384,7 @@ void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double b
     Blend(x, y, std::clamp(shareAboveBottom - ShareAboveCrossing(top, y), 0.0, 1.0));
   }
   for (const int end = std::min(bottomStart, endRow); y < end; ++y) {
-    bitmap_.WriteRow(y, x, x + 1)[x] = word_;
+    bitmap_.WriteRow(y, x, x + 1)[x] = ink_.word;
   }
   for (; y < endRow; ++y) Blend(x, y, std::clamp(ShareAboveCrossing(bottom, y), 0.0, 1.0));
 }

@@ -20,6 +20,39 @@ struct DevicePoint {
   double y = 0;
 };
 
+// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
+// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
+// rounding mode, as every edition computes it, without a library call.
+inline int BlendChannel(int old, int line, double c) {
+  const double exact = old * (1.0 - c) + line * c;
+  return static_cast<int>((exact + 0x1p52) - 0x1p52);
+}
+
+// A colour ready to be blended into pixel words: its word for full coverage, and its
+// channels converted to doubles once rather than per pixel.
+struct BlendInk {
+  explicit BlendInk(TColor color)
+      : word(PixelFromColor(color)),
+        red(RedOf(ResolveColor(color))),
+        green(GreenOf(ResolveColor(color))),
+        blue(BlueOf(ResolveColor(color))) {}
+
+  // The pixel with the colour blended in by coverage c in (0, 1): BlendChannel of each
+  // channel, the same sums.
+  std::uint32_t Blend(std::uint32_t pixel, double c) const {
+    const double keep = 1.0 - c;
+    const auto channel = [&](int shift, double line) {
+      const double old = static_cast<int>((pixel >> shift) & 0xFFu);
+      const double exact = old * keep + line * c;
+      return static_cast<std::uint32_t>(static_cast<int>((exact + 0x1p52) - 0x1p52)) << shift;
+    };
+    return 0xFF000000u | channel(16, red) | channel(8, green) | channel(0, blue);
+  }
+
+  std::uint32_t word;
+  double red, green, blue;
+};
+
 class CoverageRaster {
  public:
   // Room for a bitmap this wide (and high) and paths of up to maxEdges edges.
@@ -40,6 +73,7 @@ class CoverageRaster {
  private:
   struct Edge {
     double x0, y0, x1, y1;  // y0 < y1
+    double perRow;          // (x1 - x0) / (y1 - y0), once rather than in every row
     double direction;       // +1 downwards in the path, -1 upwards
     int firstRow;           // the row that y0 lies in, -1 for every row above the bitmap
   };
@@ -60,8 +94,7 @@ class CoverageRaster {
   void MergeRuns();
   // Blends the colour into row y by the coverage of the merged runs and of the gaps between
   // them, where the running sum stays level.
-  void FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word, int red, int green,
-               int blue);
+  void FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink);
   // Sets the cells written in this row back to zero, as every row starts.
   void ClearTouched();
 
@@ -85,14 +118,6 @@ class CoverageRaster {
   int touchedFirst_ = 0, touchedLast_ = -1;
 };
 
-// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
-// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
-// rounding mode, as every edition computes it, without a library call.
-inline int BlendChannel(int old, int line, double c) {
-  const double exact = old * (1.0 - c) + line * c;
-  return static_cast<int>((exact + 0x1p52) - 0x1p52);
-}
-
 // Column bands of one colour into one bitmap: column x covered between a top and a bottom
 // edge that run straight across it, from (x, top0) to (x + 1, top1) and from (x, bottom0)
 // to (x + 1, bottom1), bottom below top (device coordinates): the exact coverage of each
@@ -108,8 +133,7 @@ class ColumnBands {
   void Blend(int x, int y, double c);
 
   TBitmap& bitmap_;
-  std::uint32_t word_;
-  double red_, green_, blue_;
+  BlendInk ink_;
 };
 
 // One column band on its own.
