@@ -21,7 +21,7 @@ int RowAtOrAbove(double y, int height) {
 
 }  // namespace
 
-void CoverageRaster::Touch(int first, int last) {
+inline void CoverageRaster::Touch(int first, int last) {
   touchedFirst_ = std::min(touchedFirst_, first);
   touchedLast_ = std::max(touchedLast_, last);
   // Consecutive edges of a path meet, so their pieces in a row mostly overlap or adjoin:
@@ -115,16 +115,29 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
   const double end = std::min(xr, static_cast<double>(width));
   int column = FloorInt(xl);
   Touch(xl == 0 ? 0 : column, FloorInt(end) + 1);
-  double from = xl;
-  while (from < end) {
-    const double to = std::min(static_cast<double>(column + 1), end);
+  // The piece's share of column [column, column + 1) from x = from to x = to.
+  const auto addColumn = [this, perColumn](int column, double from, double to) {
     const double height = (to - from) * perColumn;
     const double right = column + 1 - (from + to) * 0.5;
     cells_[static_cast<std::size_t>(column)] += height * right;
     cells_[static_cast<std::size_t>(column) + 1] += height * (1.0 - right);
-    from = to;
-    ++column;
+  };
+  if (!(xl < end)) return;
+  const double firstTo = std::min(static_cast<double>(column + 1), end);
+  addColumn(column, xl, firstTo);
+  if (!(firstTo < end)) return;
+  ++column;
+  // The columns the piece crosses whole: there the height is perColumn times exactly 1 and
+  // the middle lies exactly halfway, so each cell takes perColumn * 0.5, the same bits as
+  // addColumn gives; the cell right of the column is carried to the next step.
+  const double half = perColumn * 0.5;
+  double next = cells_[static_cast<std::size_t>(column)];
+  for (; static_cast<double>(column + 1) <= end; ++column) {
+    cells_[static_cast<std::size_t>(column)] = next + half;
+    next = cells_[static_cast<std::size_t>(column) + 1] + half;
   }
+  cells_[static_cast<std::size_t>(column)] = next;
+  if (static_cast<double>(column) < end) addColumn(column, column, end);
 }
 
 void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges, int& first,
@@ -142,6 +155,21 @@ void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges,
     const double yb = std::min(edge.y1, bandBottom);
     const double xa = ya == edge.y0 ? edge.x0 : edge.x0 + (ya - edge.y0) * perRow;
     const double xb = yb == edge.y1 ? edge.x1 : edge.x0 + (yb - edge.y0) * perRow;
+    // Most pieces lie inside one column of the bitmap: AddPiece's sums for them, taken here
+    // without the call and its other cases.
+    const double xl = std::min(xa, xb);
+    const double xr = std::max(xa, xb);
+    if (xl >= 0 && xl < width && xr > 0) {
+      const int column = static_cast<int>(xl);  // the floor of a value not below zero
+      if (xr < column + 1.0) {
+        const double dy = (yb - ya) * edge.direction;
+        Touch(column, column + 1);
+        const double right = column + 1 - (xl + xr) * 0.5;
+        cells_[static_cast<std::size_t>(column)] += dy * right;
+        cells_[static_cast<std::size_t>(column) + 1] += dy * (1.0 - right);
+        continue;
+      }
+    }
     AddPiece(xa, ya, xb, yb, edge.direction, width);
   }
   // The row's pixels run from its leftmost piece to its rightmost one; cells right of

@@ -193,6 +193,131 @@ INSTANTIATE_TEST_SUITE_P(
                     BandCase{"sloped", 0, 2, 3, 3, {0.25, 0.75, 1, 0}},
                     BandCase{"thin", 2.4, 2.4, 2.6, 2.6, {0, 0, 0.2, 0}}));
 
+// The coverage of a row by its definition: every edge's piece in the row band, in the
+// order the edges were added, spread over the columns it crosses one column at a time, then
+// the running sum from the leftmost cell a piece wrote to the rightmost (beyond them a closed
+// path sums to nothing but rounding). The raster takes shortcuts (a piece inside one column, the
+// columns a piece crosses whole); its sums must be these to the bit.
+std::vector<double> ReferenceRowCoverage(const std::vector<std::vector<DevicePoint>>& polygons,
+                                         int y, int width) {
+  std::vector<double> cells(static_cast<std::size_t>(width) + 2, 0.0);
+  int first = width, last = -1;
+  const auto touch = [&](double from, double to) {
+    first = std::min(first, static_cast<int>(from));
+    last = std::max(last, static_cast<int>(to));
+  };
+  const auto addPiece = [&](double xa, double ya, double xb, double yb, double direction) {
+    const double dy = (yb - ya) * direction;
+    double xl = std::min(xa, xb);
+    const double xr = std::max(xa, xb);
+    if (xr <= 0) {
+      cells[0] += dy;
+      touch(0, 0);
+      return;
+    }
+    if (xl >= width) {
+      touch(width, width);
+      return;
+    }
+    const double firstEdge = std::floor(xl);
+    if (xl >= 0 && xr < firstEdge + 1) {
+      touch(firstEdge, firstEdge + 1);
+      const auto column = static_cast<std::size_t>(firstEdge);
+      const double right = firstEdge + 1 - (xl + xr) * 0.5;
+      cells[column] += dy * right;
+      cells[column + 1] += dy * (1.0 - right);
+      return;
+    }
+    const double perColumn = dy / (xr - xl);
+    if (xl < 0) {
+      cells[0] += (0 - xl) * perColumn;
+      xl = 0;
+    }
+    const double end = std::min(xr, static_cast<double>(width));
+    touch(std::floor(xl), std::floor(end) + 1);
+    for (double from = xl, column = std::floor(xl); from < end; column += 1) {
+      const double to = std::min(column + 1, end);
+      const double height = (to - from) * perColumn;
+      const double right = column + 1 - (from + to) * 0.5;
+      cells[static_cast<std::size_t>(column)] += height * right;
+      cells[static_cast<std::size_t>(column) + 1] += height * (1.0 - right);
+      from = to;
+    }
+  };
+  for (const auto& polygon : polygons) {
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      DevicePoint a = polygon[i];
+      DevicePoint b = polygon[(i + 1) % polygon.size()];
+      if (a.y == b.y) continue;
+      const double direction = a.y < b.y ? 1.0 : -1.0;
+      if (a.y > b.y) std::swap(a, b);
+      if (b.y <= y || a.y >= y + 1.0) continue;
+      const double perRow = (b.x - a.x) / (b.y - a.y);
+      const double ya = std::max(a.y, static_cast<double>(y));
+      const double yb = std::min(b.y, y + 1.0);
+      const double xa = ya == a.y ? a.x : a.x + (ya - a.y) * perRow;
+      const double xb = yb == b.y ? b.x : a.x + (yb - a.y) * perRow;
+      addPiece(xa, ya, xb, yb, direction);
+    }
+  }
+  std::vector<double> coverage(static_cast<std::size_t>(width));
+  double sum = 0;
+  for (int x = first; x < std::min(last + 1, width); ++x) {
+    sum += cells[static_cast<std::size_t>(x)];
+    coverage[static_cast<std::size_t>(x)] = std::min(std::fabs(sum), 1.0);
+  }
+  return coverage;
+}
+
+// A thin stroke from a to b, as the canvas makes one.
+std::vector<DevicePoint> Stroke(DevicePoint a, DevicePoint b, double width) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
+  const double nx = -dy / length * width * 0.5, ny = dx / length * width * 0.5;
+  return {{a.x + nx, a.y + ny}, {b.x + nx, b.y + ny}, {b.x - nx, b.y - ny}, {a.x - nx, a.y - ny}};
+}
+
+TEST(CoverageRaster, EveryRowIsTheSumOfItsPiecesToTheBit) {
+  constexpr int Width = 29, Height = 14;
+  std::vector<DevicePoint> circle;
+  for (int k = 0; k < 64; ++k) {
+    const double angle = k * (2 * M_PI / 64);
+    circle.push_back({14.37 + 6.21 * std::cos(angle), 7.13 - 6.21 * std::sin(angle)});
+  }
+  const std::vector<std::vector<std::vector<DevicePoint>>> paths{
+      // Nearly level strokes: pieces that cross many columns whole, at sub-pixel places.
+      {Stroke({0.3, 3.7}, {27.9, 5.1}, 2)},
+      {Stroke({1.5, 9.25}, {26.5, 9.25}, 1.5)},
+      // Steep, thin and short: pieces inside one column, some on column edges exactly.
+      {Stroke({7.0, 0.2}, {8.0, 13.6}, 0.3)},
+      {Stroke({12.5, 4.0}, {12.9, 4.6}, 0.25)},
+      {Stroke({3.0, 2.0}, {5.0, 12.0}, 1)},
+      // Pieces that end exactly on a column's edge, inside one column or across several.
+      {{{4.3, 1.2}, {5.0, 1.9}, {2.0, 5.5}}, {{7.0, 3.1}, {9.7, 3.35}, {13.0, 8.2}, {10.1, 12.9}}},
+      {{{1.1, 0.4}, {3.0, 0.7}, {3.0, 13.3}, {16.0, 13.9}, {6.6, 7.7}}},
+      // Clipped at the left and right edges of the bitmap, and reaching past both.
+      {Stroke({-6.3, 1.1}, {9.7, 12.8}, 2.5)},
+      {Stroke({20.2, 12.4}, {35.8, 0.9}, 1.2)},
+      {Stroke({-40.0, 6.6}, {70.0, 7.4}, 0.7)},
+      // A circle of short edges, and a ring.
+      {circle},
+      {circle, {{14.37, 3.0}, {10.0, 7.13}, {14.37, 11.2}, {18.6, 7.13}}},
+  };
+  for (std::size_t p = 0; p < paths.size(); ++p) {
+    CoverageRaster raster;
+    raster.Prepare(Width, 128);
+    for (const auto& polygon : paths[p]) raster.AddPolygon(polygon);
+    std::vector<double> coverage;
+    for (int y = 0; y < Height; ++y) {
+      raster.CoverageOfRow(y, Width, coverage);
+      const std::vector<double> expected = ReferenceRowCoverage(paths[p], y, Width);
+      for (int x = 0; x < Width; ++x) {
+        ASSERT_EQ(coverage[static_cast<std::size_t>(x)], expected[static_cast<std::size_t>(x)])
+            << "path " << p << " at (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
+
 // The plain definition of a column band's coverage, row by row: the share of each pixel
 // above the bottom edge less the share above the top edge. FillColumnBand splits the rows
 // into runs to skip the arithmetic where an edge lies wholly above or below a row; its
