@@ -73,8 +73,9 @@ void TScrollBar::StepThroughPassedPositions(int action) {
 
 // A step moves only the thumb, so only its old and new place are repainted: the whole bar,
 // 337 rows for the angle, costs more to paint than a step's drawing of the views (the
-// painter hands fills that tall to its thread pool). At either end the arrows change their
-// look, and any other change may move anything, so those repaint the whole bar as before.
+// painter hands fills that tall to its thread pool, see ThumbAt). At either end the arrows
+// change their look, and any other change may move anything, so those repaint the whole bar
+// as before.
 void TScrollBar::sliderChange(SliderChange change) {
   const int before = shownPosition_;
   shownPosition_ = sliderPosition();
@@ -97,7 +98,10 @@ void TScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The thumb's place with a margin along the bar: styles draw its outline and shade a few
-// pixels beyond the rectangle they report for it. The bar's thickness is ample.
+// pixels beyond the rectangle they report for it (Fusion up to 2 at a scale of 2). Kept
+// small, so that at a scale of 2 the repainted place stays under the height from which
+// the painter hands each fill to its thread pool (96 device rows): waking and waiting for
+// the pool took longer than the fills themselves.
 QRect TScrollBar::ThumbAt(int position) {
   QStyleOptionSlider option;
   initStyleOption(&option);
@@ -105,6 +109,7 @@ QRect TScrollBar::ThumbAt(int position) {
   option.sliderValue = position;
   const QRect thumb =
       style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
-  return orientation() == Qt::Vertical ? thumb.adjusted(0, -width(), 0, width())
-                                       : thumb.adjusted(-height(), 0, height(), 0);
+  constexpr int Margin = 6;
+  return orientation() == Qt::Vertical ? thumb.adjusted(0, -Margin, 0, Margin)
+                                       : thumb.adjusted(-Margin, 0, Margin, 0);
 }
