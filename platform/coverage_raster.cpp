@@ -379,7 +379,7 @@ int RowsUpTo(double v, double height) {
 
 ColumnBands::ColumnBands(TBitmap& bitmap, TColor color) : bitmap_(bitmap), ink_(color) {}
 
-void ColumnBands::Blend(int x, int y, double c) {
+inline void ColumnBands::Blend(int x, int y, double c) {
   if (c <= kNoCoverage) return;
   std::uint32_t& pixel = bitmap_.WriteRow(y, x, x + 1)[x];
   pixel = c >= 1.0 ? ink_.word : ink_.Blend(pixel, c);
@@ -389,13 +389,10 @@ void ColumnBands::Blend(int x, int y, double c) {
 // the top edge, clamped to [0, 1]. An edge's share is 1 in the rows wholly above it and 0
 // in those wholly below it, so the rows fall into runs: the top edge's rows, the rows
 // between the edges (covered fully, without arithmetic) and the bottom edge's rows; a
-// quotient is taken only where an edge crosses a row.
-void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double bottom1) {
-  if (x < 0 || x >= bitmap_.Width()) return;
-  if (!std::isfinite(top0) || !std::isfinite(top1) || !std::isfinite(bottom0) ||
-      !std::isfinite(bottom1)) {
-    return;
-  }
+// quotient is taken only where an edge crosses a row. x lies in the bitmap, and the edges'
+// ends are finite.
+inline void ColumnBands::FillColumn(int x, double top0, double top1, double bottom0,
+                                    double bottom1) {
   const double height = bitmap_.Height();
   const BandEdge top(top0, top1);
   const BandEdge bottom(bottom0, bottom1);
@@ -415,6 +412,35 @@ void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double b
     bitmap_.WriteRow(y, x, x + 1)[x] = ink_.word;
   }
   for (; y < endRow; ++y) Blend(x, y, std::clamp(ShareAboveCrossing(bottom, y), 0.0, 1.0));
+}
+
+void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double bottom1) {
+  if (x < 0 || x >= bitmap_.Width()) return;
+  if (!std::isfinite(top0) || !std::isfinite(top1) || !std::isfinite(bottom0) ||
+      !std::isfinite(bottom1)) {
+    return;
+  }
+  FillColumn(x, top0, top1, bottom0, bottom1);
+}
+
+void ColumnBands::FillColumns(int first, int end, std::span<const double> tops,
+                              std::span<const double> bottoms) {
+  const int from = std::max(first, 0);
+  const int to = std::min(end, bitmap_.Width());
+  if (from >= to) return;
+  const auto finiteAt = [&](int b) {
+    return std::isfinite(tops[static_cast<std::size_t>(b)]) &&
+           std::isfinite(bottoms[static_cast<std::size_t>(b)]);
+  };
+  bool leftFinite = finiteAt(from);
+  for (int x = from; x < to; ++x) {
+    const bool rightFinite = finiteAt(x + 1);
+    if (leftFinite && rightFinite) {
+      const auto left = static_cast<std::size_t>(x);
+      FillColumn(x, tops[left], tops[left + 1], bottoms[left], bottoms[left + 1]);
+    }
+    leftFinite = rightFinite;
+  }
 }
 
 void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,

@@ -128,8 +128,14 @@ class ColumnBands {
  public:
   ColumnBands(TBitmap& bitmap, TColor color);
   void Fill(int x, double top0, double top1, double bottom0, double bottom1);
+  // Columns [first, end) of a band given at the columns' edges: column x between tops[x]
+  // and tops[x + 1] above, bottoms[x] and bottoms[x + 1] below. The same pixels as Fill for
+  // each column in turn, with what neighbouring columns share taken once.
+  void FillColumns(int first, int end, std::span<const double> tops,
+                   std::span<const double> bottoms);
 
  private:
+  void FillColumn(int x, double top0, double top1, double bottom0, double bottom1);
   void Blend(int x, int y, double c);
 
   TBitmap& bitmap_;

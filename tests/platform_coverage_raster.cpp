@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -374,6 +376,34 @@ TEST(ColumnBand, EveryPixelIsTheRowByRowDefinition) {
           }
         }
       }
+    }
+  }
+}
+
+// A band given at the column edges, filled at once, against each column filled on its own:
+// a steep stretch, a level one, a gap where an edge is not finite, and columns beyond both
+// sides of the bitmap.
+TEST(ColumnBand, ColumnsFilledAtOnceEqualEachColumnOnItsOwn) {
+  constexpr int Width = 12, Height = 16;
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::vector<double> tops{0.5, 1.25, 7.9, 13.2, 6.0, 6.0, 6.3, inf,
+                                 4.4, 2.0,  1.1, 0.2,  3.7, 9.5, 2.25};
+  std::vector<double> bottoms;
+  for (const double top : tops) bottoms.push_back(top + 1.75);
+  TBitmap atOnce = WhiteBitmap(Width, Height);
+  TBitmap alone = WhiteBitmap(Width, Height);
+  const TColor line = RGBColor(200, 30, 90);
+  ColumnBands(atOnce, line)
+      .FillColumns(-2, Width + 1, std::span(tops).subspan(2), std::span(bottoms).subspan(2));
+  ColumnBands bands(alone, line);
+  for (int x = -2; x < Width + 1; ++x) {
+    const auto left = static_cast<std::size_t>(x + 2);
+    bands.Fill(x, tops[left], tops[left + 1], bottoms[left], bottoms[left + 1]);
+  }
+  for (int y = 0; y < Height; ++y) {
+    for (int x = 0; x < Width; ++x) {
+      ASSERT_EQ(atOnce.Canvas().Pixel(x, y), alone.Canvas().Pixel(x, y))
+          << "at (" << x << ", " << y << ")";
     }
   }
 }
