@@ -53,24 +53,6 @@ void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges, int bitmapHe
   bucketEnds_.reserve(static_cast<std::size_t>(std::max(bitmapHeight, 0)) + 1);
 }
 
-void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
-  // Horizontal edges cover no height and so add nothing; non-finite ones are a caller's
-  // fault and are dropped rather than poisoning the sums.
-  if (!(from.y != to.y) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
-      !std::isfinite(to.x) || !std::isfinite(to.y)) {
-    return;
-  }
-  const bool down = from.y < to.y;
-  Edge edge = down ? Edge{from.x, from.y, to.x, to.y, 0.0, 1.0, 0}
-                   : Edge{to.x, to.y, from.x, from.y, 0.0, -1.0, 0};
-  edge.perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
-  // Kept to a range an int holds; rows are never below zero.
-  edge.firstRow = FloorInt(std::clamp(edge.y0, -1.0, 1e9));
-  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
-  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
-  edges_.push_back(edge);
-}
-
 void CoverageRaster::AddPolygon(std::span<const DevicePoint> points) {
   if (points.size() < 3) return;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) AddEdge(points[i], points[i + 1]);

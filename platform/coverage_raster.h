@@ -8,6 +8,8 @@
 // allocates nothing while it fills.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -77,6 +79,7 @@ class CoverageRaster {
     double direction;       // +1 downwards in the path, -1 upwards
     int firstRow;           // the row that y0 lies in, -1 for every row above the bitmap
   };
+
   // Accumulates the row band [y, y + 1) of the given edges, in the order given, into cells_
   // for columns [0, width); returns the columns [first, end) that can have coverage.
   void AccumulateRow(int y, int width, std::span<const int> edges, int& first, int& end);
@@ -117,6 +120,25 @@ class CoverageRaster {
   double top_ = 0, bottom_ = 0;
   int touchedFirst_ = 0, touchedLast_ = -1;
 };
+
+// In the header, so that a circle's hundreds of edges are added without a call each.
+inline void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
+  // Horizontal edges cover no height and so add nothing; non-finite ones are a caller's
+  // fault and are dropped rather than poisoning the sums.
+  if (!(from.y != to.y) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+      !std::isfinite(to.x) || !std::isfinite(to.y)) {
+    return;
+  }
+  const bool down = from.y < to.y;
+  Edge edge = down ? Edge{from.x, from.y, to.x, to.y, 0.0, 1.0, 0}
+                   : Edge{to.x, to.y, from.x, from.y, 0.0, -1.0, 0};
+  edge.perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+  // Kept to a range an int holds; rows are never below zero.
+  edge.firstRow = static_cast<int>(std::floor(std::clamp(edge.y0, -1.0, 1e9)));
+  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
+  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
+  edges_.push_back(edge);
+}
 
 // Column bands of one colour into one bitmap: column x covered between a top and a bottom
 // edge that run straight across it, from (x, top0) to (x + 1, top1) and from (x, bottom0)
