@@ -396,7 +396,8 @@ TEST(ColumnBand, ColumnsFilledAtOnceEqualEachColumnOnItsOwn) {
   ColumnBands(atOnce, line)
       .FillColumns(-2, Width + 1, std::span(tops).subspan(2), std::span(bottoms).subspan(2));
   ColumnBands bands(alone, line);
-  for (int x = -2; x < Width + 1; ++x) {
+  // Fill leaves out columns outside the bitmap itself; FillColumns above was given more.
+  for (int x = -2; x < Width; ++x) {
     const auto left = static_cast<std::size_t>(x + 2);
     bands.Fill(x, tops[left], tops[left + 1], bottoms[left], bottoms[left + 1]);
   }
