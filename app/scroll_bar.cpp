@@ -73,8 +73,9 @@ void TScrollBar::StepThroughPassedPositions(int action) {
 
 // A step moves only the thumb, so only its old and new place are repainted: the whole bar,
 // 337 rows for the angle, costs more to paint than a step's drawing of the views (the
-// painter hands fills that tall to its thread pool). At either end the arrows change their
-// look, and any other change may move anything, so those repaint the whole bar as before.
+// painter hands fills that tall to its thread pool, see ThumbAt). At either end the arrows
+// change their look, and any other change may move anything, so those repaint the whole bar
+// as before.
 void TScrollBar::sliderChange(SliderChange change) {
   const int before = shownPosition_;
   shownPosition_ = sliderPosition();
@@ -97,10 +98,11 @@ void TScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 // The thumb's place with a margin along the bar: styles draw its outline and shade a pixel
-// or two beyond the rectangle they report for it. A quarter of the bar's thickness (3 pixels
-// at 100 %) covers that and grows with the window's zoom: a step of the angle repaints 33
-// rows of the bar instead of 51, which counts at 200 %, where each row is four times the
-// pixels.
+// or two beyond the rectangle they report for it (Fusion 2 device pixels at a scale of 2).
+// A quarter of the bar's thickness (3 pixels at 100 %, growing with the window's zoom)
+// covers that and keeps the repainted place small: a step of the angle repaints 33 rows of
+// the bar instead of 51. The painter hands a fill of 96 device rows or more to its thread
+// pool, and waking and waiting for the pool takes longer than such a fill.
 QRect TScrollBar::ThumbAt(int position) {
   QStyleOptionSlider option;
   initStyleOption(&option);

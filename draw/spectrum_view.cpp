@@ -105,14 +105,16 @@ void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
     const double slope = std::min(std::fabs(before), std::fabs(after));
     return half * std::sqrt(1 + slope * slope);
   };
-  double h0 = halfHeight(firstColumn);
-  for (int c = firstColumn; c < columns; ++c) {
-    const double h1 = halfHeight(c + 1);
-    const double y0 = rows[static_cast<std::size_t>(c + 1)];
-    const double y1 = rows[static_cast<std::size_t>(c + 2)];
-    FillColumnBand(bitmap, c, y0 - h0, y1 - h1, y0 + h0, y1 + h1, SpectrumCurveColor);
-    h0 = h1;
+  // The stroke's top and bottom at each column edge from the curve's first to its last.
+  static std::array<double, kMostColumns + 1> tops;
+  static std::array<double, kMostColumns + 1> bottoms;
+  for (int b = firstColumn; b <= columns; ++b) {
+    const double h = halfHeight(b);
+    const double y = rows[static_cast<std::size_t>(b + 1)];
+    tops[static_cast<std::size_t>(b)] = y - h;
+    bottoms[static_cast<std::size_t>(b)] = y + h;
   }
+  ColumnBands(bitmap, SpectrumCurveColor).FillColumns(firstColumn, columns, tops, bottoms);
 }
 
 int CurveColumns(const TCanvas& canvas) {

@@ -21,9 +21,20 @@ int RowAtOrAbove(double y, int height) {
 
 }  // namespace
 
-void CoverageRaster::Touch(int first, int last) {
+inline void CoverageRaster::Touch(int first, int last) {
   touchedFirst_ = std::min(touchedFirst_, first);
   touchedLast_ = std::max(touchedLast_, last);
+  // Consecutive edges of a path meet, so their pieces in a row mostly overlap or adjoin:
+  // joined at once, a circle's row keeps a few runs rather than one for each of its edges.
+  // MergeRuns would join them alike.
+  if (!runs_.empty()) {
+    Run& previous = runs_.back();
+    if (first <= previous.last + 1 && last + 1 >= previous.first) {
+      previous.first = std::min(previous.first, first);
+      previous.last = std::max(previous.last, last);
+      return;
+    }
+  }
   runs_.push_back(Run{first, last, 0.0});
 }
 
@@ -40,23 +51,6 @@ void CoverageRaster::Prepare(int bitmapWidth, std::size_t maxEdges, int bitmapHe
   }
   bucketEnds_.clear();
   bucketEnds_.reserve(static_cast<std::size_t>(std::max(bitmapHeight, 0)) + 1);
-}
-
-void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
-  // Horizontal edges cover no height and so add nothing; non-finite ones are a caller's
-  // fault and are dropped rather than poisoning the sums.
-  if (!(from.y != to.y) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
-      !std::isfinite(to.x) || !std::isfinite(to.y)) {
-    return;
-  }
-  const bool down = from.y < to.y;
-  Edge edge =
-      down ? Edge{from.x, from.y, to.x, to.y, 1.0, 0} : Edge{to.x, to.y, from.x, from.y, -1.0, 0};
-  // Kept to a range an int holds; rows are never below zero.
-  edge.firstRow = FloorInt(std::clamp(edge.y0, -1.0, 1e9));
-  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
-  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
-  edges_.push_back(edge);
 }
 
 void CoverageRaster::AddPolygon(std::span<const DevicePoint> points) {
@@ -103,16 +97,29 @@ void CoverageRaster::AddPiece(double xa, double ya, double xb, double yb, double
   const double end = std::min(xr, static_cast<double>(width));
   int column = FloorInt(xl);
   Touch(xl == 0 ? 0 : column, FloorInt(end) + 1);
-  double from = xl;
-  while (from < end) {
-    const double to = std::min(static_cast<double>(column + 1), end);
+  // The piece's share of column [column, column + 1) from x = from to x = to.
+  const auto addColumn = [this, perColumn](int column, double from, double to) {
     const double height = (to - from) * perColumn;
     const double right = column + 1 - (from + to) * 0.5;
     cells_[static_cast<std::size_t>(column)] += height * right;
     cells_[static_cast<std::size_t>(column) + 1] += height * (1.0 - right);
-    from = to;
-    ++column;
+  };
+  if (!(xl < end)) return;
+  const double firstTo = std::min(static_cast<double>(column + 1), end);
+  addColumn(column, xl, firstTo);
+  if (!(firstTo < end)) return;
+  ++column;
+  // The columns the piece crosses whole: there the height is perColumn times exactly 1 and
+  // the middle lies exactly halfway, so each cell takes perColumn * 0.5, the same bits as
+  // addColumn gives; the cell right of the column is carried to the next step.
+  const double half = perColumn * 0.5;
+  double next = cells_[static_cast<std::size_t>(column)];
+  for (; static_cast<double>(column + 1) <= end; ++column) {
+    cells_[static_cast<std::size_t>(column)] = next + half;
+    next = cells_[static_cast<std::size_t>(column) + 1] + half;
   }
+  cells_[static_cast<std::size_t>(column)] = next;
+  if (static_cast<double>(column) < end) addColumn(column, column, end);
 }
 
 void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges, int& first,
@@ -125,11 +132,26 @@ void CoverageRaster::AccumulateRow(int y, int width, std::span<const int> edges,
   for (const int index : edges) {
     const Edge& edge = edges_[static_cast<std::size_t>(index)];
     if (edge.y1 <= bandTop || edge.y0 >= bandBottom) continue;
-    const double perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+    const double perRow = edge.perRow;
     const double ya = std::max(edge.y0, bandTop);
     const double yb = std::min(edge.y1, bandBottom);
     const double xa = ya == edge.y0 ? edge.x0 : edge.x0 + (ya - edge.y0) * perRow;
     const double xb = yb == edge.y1 ? edge.x1 : edge.x0 + (yb - edge.y0) * perRow;
+    // Most pieces lie inside one column of the bitmap: AddPiece's sums for them, taken here
+    // without the call and its other cases.
+    const double xl = std::min(xa, xb);
+    const double xr = std::max(xa, xb);
+    if (xl >= 0 && xl < width && xr > 0) {
+      const int column = static_cast<int>(xl);  // the floor of a value not below zero
+      if (xr < column + 1.0) {
+        const double dy = (yb - ya) * edge.direction;
+        Touch(column, column + 1);
+        const double right = column + 1 - (xl + xr) * 0.5;
+        cells_[static_cast<std::size_t>(column)] += dy * right;
+        cells_[static_cast<std::size_t>(column) + 1] += dy * (1.0 - right);
+        continue;
+      }
+    }
     AddPiece(xa, ya, xb, yb, edge.direction, width);
   }
   // The row's pixels run from its leftmost piece to its rightmost one; cells right of
@@ -197,34 +219,25 @@ void CoverageRaster::MergeRuns() {
 
 namespace {
 
-void BlendPixel(std::uint32_t& pixel, double c, std::uint32_t word, int red, int green, int blue) {
+void BlendPixel(std::uint32_t& pixel, double c, const BlendInk& ink) {
   if (c <= kNoCoverage) return;
-  if (c >= 1.0) {
-    pixel = word;
-    return;
-  }
-  const auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFFu); };
-  pixel = 0xFF000000u | static_cast<std::uint32_t>(BlendChannel(channel(16), red, c)) << 16 |
-          static_cast<std::uint32_t>(BlendChannel(channel(8), green, c)) << 8 |
-          static_cast<std::uint32_t>(BlendChannel(channel(0), blue, c));
+  pixel = c >= 1.0 ? ink.word : ink.Blend(pixel, c);
 }
 
-void BlendLevel(std::uint32_t* row, int from, int to, double c, std::uint32_t word, int red,
-                int green, int blue) {
+void BlendLevel(std::uint32_t* row, int from, int to, double c, const BlendInk& ink) {
   if (c <= kNoCoverage || from >= to) return;
   if (c >= 1.0) {
-    std::fill(row + from, row + to, word);
+    std::fill(row + from, row + to, ink.word);
     return;
   }
-  for (int x = from; x < to; ++x) BlendPixel(row[x], c, word, red, green, blue);
+  for (int x = from; x < to; ++x) row[x] = ink.Blend(row[x], c);
 }
 
 }  // namespace
 
 // The running sum visits the columns [first, end) in order, as a sum over every cell would;
 // cells between the runs hold zero and leave it level, so a gap takes the level it has.
-void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word,
-                             int red, int green, int blue) {
+void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink) {
   double sum = 0;
   // A row that no piece reaches has first past end and writes nothing.
   int covered = end;
@@ -255,14 +268,14 @@ void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, std::ui
   x = first;
   for (const Run& run : runs_) {
     const int gapEnd = std::min(run.first, end);
-    BlendLevel(row, x, gapEnd, run.levelBefore, word, red, green, blue);
+    BlendLevel(row, x, gapEnd, run.levelBefore, ink);
     const int runEnd = std::min(run.last + 1, end);
     for (int column = run.first; column < runEnd; ++column) {
-      BlendPixel(row[column], cells_[static_cast<std::size_t>(column)], word, red, green, blue);
+      BlendPixel(row[column], cells_[static_cast<std::size_t>(column)], ink);
     }
     x = std::max(gapEnd, runEnd);
   }
-  BlendLevel(row, x, end, trailingLevel, word, red, green, blue);
+  BlendLevel(row, x, end, trailingLevel, ink);
 }
 
 void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& coverage) {
@@ -288,10 +301,7 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
     edges_.clear();
     return;
   }
-  const int red = RedOf(ResolveColor(color));
-  const int green = GreenOf(ResolveColor(color));
-  const int blue = BlueOf(ResolveColor(color));
-  const std::uint32_t word = PixelFromColor(color);
+  const BlendInk ink(color);
   const int firstRow = RowAtOrAbove(top_, bitmap.Height());
   const int endRow = RowAtOrAbove(std::ceil(bottom_), bitmap.Height());
   SortByFirstRow(firstRow, endRow);
@@ -301,7 +311,7 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
     int first = 0, end = 0;
     AccumulateRow(y, width, active_, first, end);
     MergeRuns();
-    FillRow(bitmap, y, first, end, word, red, green, blue);
+    FillRow(bitmap, y, first, end, ink);
     ClearTouched();
   }
   edges_.clear();
@@ -309,49 +319,113 @@ void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
 
 namespace {
 
-// The mean over the column of clamp(y(t) - row, 0, 1) for y running straight from y0 to
-// y1: how much of the pixel in that row lies above the edge.
-double ShareAbove(double y0, double y1, double row) {
-  const double low = std::min(y0, y1);
-  const double high = std::max(y0, y1);
-  if (high <= row) return 0;
-  if (low >= row + 1) return 1;
+// One straight edge across a column, from row y0 at its left side to y1 at its right.
+struct BandEdge {
+  double low, high, rise;
+  bool level;
+  BandEdge(double y0, double y1)
+      : low(std::min(y0, y1)),
+        high(std::max(y0, y1)),
+        rise(high - low),
+        // A nearly level edge: its middle stands for it, where the quotient of
+        // ShareAboveCrossing would lose its digits.
+        level(rise < 1e-6) {}
+};
+
+// The mean over the column of clamp(y(t) - row, 0, 1) for the edge: how much of the pixel
+// in that row lies above the edge, for a row the edge passes through, that is with
+// low < row + 1 and row < high.
+double ShareAboveCrossing(const BandEdge& edge, double row) {
+  if (edge.level) return std::clamp((edge.low + edge.high) * 0.5 - row, 0.0, 1.0);
   const auto ramp = [row](double y) {  // integral of clamp(u - row, 0, 1) du up to y
     const double u = y - row;
     if (u <= 0) return 0.0;
     if (u >= 1) return u - 0.5;
     return u * u * 0.5;
   };
-  // A nearly level edge: its middle stands for it, where the quotient below would lose
-  // its digits.
-  if (high - low < 1e-6) return std::clamp((low + high) * 0.5 - row, 0.0, 1.0);
-  return (ramp(high) - ramp(low)) / (high - low);
+  return (ramp(edge.high) - ramp(edge.low)) / edge.rise;
+}
+
+// floor(v) and ceil(v) of v kept to 0..height: the first row at or below v, and the first
+// row wholly below it. Truncation is the floor of a value that is not negative.
+int RowsBefore(double v, double height) {
+  return static_cast<int>(std::clamp(v, 0.0, height));
+}
+int RowsUpTo(double v, double height) {
+  const double kept = std::clamp(v, 0.0, height);
+  const int below = static_cast<int>(kept);
+  return below < kept ? below + 1 : below;
 }
 
 }  // namespace
 
-void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
-                    double bottom1, TColor color) {
-  if (x < 0 || x >= bitmap.Width()) return;
+ColumnBands::ColumnBands(TBitmap& bitmap, TColor color) : bitmap_(bitmap), ink_(color) {}
+
+inline void ColumnBands::Blend(int x, int y, double c) {
+  if (c <= kNoCoverage) return;
+  std::uint32_t& pixel = bitmap_.WriteRow(y, x, x + 1)[x];
+  pixel = c >= 1.0 ? ink_.word : ink_.Blend(pixel, c);
+}
+
+// Each row's coverage is the share of its pixel above the bottom edge less the share above
+// the top edge, clamped to [0, 1]. An edge's share is 1 in the rows wholly above it and 0
+// in those wholly below it, so the rows fall into runs: the top edge's rows, the rows
+// between the edges (covered fully, without arithmetic) and the bottom edge's rows; a
+// quotient is taken only where an edge crosses a row. x lies in the bitmap, and the edges'
+// ends are finite.
+inline void ColumnBands::FillColumn(int x, double top0, double top1, double bottom0,
+                                    double bottom1) {
+  const double height = bitmap_.Height();
+  const BandEdge top(top0, top1);
+  const BandEdge bottom(bottom0, bottom1);
+  const int firstRow = RowsBefore(top.low, height);
+  const int endRow = RowsUpTo(bottom.high, height);
+  // Rows before topEnd lie (partly) above the top edge: at or after it the top's share is
+  // 0. Rows before bottomStart lie wholly above the bottom edge: its share is 1 there.
+  const int topEnd = std::max(RowsUpTo(top.high, height), firstRow);
+  const int bottomStart = std::max(RowsBefore(bottom.low, height), firstRow);
+
+  int y = firstRow;
+  for (const int end = std::min(topEnd, endRow); y < end; ++y) {
+    const double shareAboveBottom = y < bottomStart ? 1.0 : ShareAboveCrossing(bottom, y);
+    Blend(x, y, std::clamp(shareAboveBottom - ShareAboveCrossing(top, y), 0.0, 1.0));
+  }
+  for (const int end = std::min(bottomStart, endRow); y < end; ++y) {
+    bitmap_.WriteRow(y, x, x + 1)[x] = ink_.word;
+  }
+  for (; y < endRow; ++y) Blend(x, y, std::clamp(ShareAboveCrossing(bottom, y), 0.0, 1.0));
+}
+
+void ColumnBands::Fill(int x, double top0, double top1, double bottom0, double bottom1) {
+  if (x < 0 || x >= bitmap_.Width()) return;
   if (!std::isfinite(top0) || !std::isfinite(top1) || !std::isfinite(bottom0) ||
       !std::isfinite(bottom1)) {
     return;
   }
-  const TColor line = ResolveColor(color);
-  const int firstRow = RowAtOrAbove(std::min(top0, top1), bitmap.Height());
-  const int endRow = RowAtOrAbove(std::ceil(std::max(bottom0, bottom1)), bitmap.Height());
-  for (int y = firstRow; y < endRow; ++y) {
-    const double c =
-        std::clamp(ShareAbove(bottom0, bottom1, y) - ShareAbove(top0, top1, y), 0.0, 1.0);
-    if (c <= kNoCoverage) continue;
-    std::uint32_t* row = bitmap.WriteRow(y, x, x + 1);
-    if (c >= 1.0) {
-      row[x] = PixelFromColor(line);
-      continue;
+  FillColumn(x, top0, top1, bottom0, bottom1);
+}
+
+void ColumnBands::FillColumns(int first, int end, std::span<const double> tops,
+                              std::span<const double> bottoms) {
+  const int from = std::max(first, 0);
+  const int to = std::min(end, bitmap_.Width());
+  if (from >= to) return;
+  const auto finiteAt = [&](int b) {
+    return std::isfinite(tops[static_cast<std::size_t>(b)]) &&
+           std::isfinite(bottoms[static_cast<std::size_t>(b)]);
+  };
+  bool leftFinite = finiteAt(from);
+  for (int x = from; x < to; ++x) {
+    const bool rightFinite = finiteAt(x + 1);
+    if (leftFinite && rightFinite) {
+      const auto left = static_cast<std::size_t>(x);
+      FillColumn(x, tops[left], tops[left + 1], bottoms[left], bottoms[left + 1]);
     }
-    const TColor old = ColorFromPixel(row[x]);
-    row[x] = PixelFromColor(RGBColor(BlendChannel(RedOf(old), RedOf(line), c),
-                                     BlendChannel(GreenOf(old), GreenOf(line), c),
-                                     BlendChannel(BlueOf(old), BlueOf(line), c)));
+    leftFinite = rightFinite;
   }
+}
+
+void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+                    double bottom1, TColor color) {
+  ColumnBands(bitmap, color).Fill(x, top0, top1, bottom0, bottom1);
 }

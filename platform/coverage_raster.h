@@ -8,6 +8,8 @@
 // allocates nothing while it fills.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -18,6 +20,39 @@
 struct DevicePoint {
   double x = 0;
   double y = 0;
+};
+
+// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
+// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
+// rounding mode, as every edition computes it, without a library call.
+inline int BlendChannel(int old, int line, double c) {
+  const double exact = old * (1.0 - c) + line * c;
+  return static_cast<int>((exact + 0x1p52) - 0x1p52);
+}
+
+// A colour ready to be blended into pixel words: its word for full coverage, and its
+// channels converted to doubles once rather than per pixel.
+struct BlendInk {
+  explicit BlendInk(TColor color)
+      : word(PixelFromColor(color)),
+        red(RedOf(ResolveColor(color))),
+        green(GreenOf(ResolveColor(color))),
+        blue(BlueOf(ResolveColor(color))) {}
+
+  // The pixel with the colour blended in by coverage c in (0, 1): BlendChannel of each
+  // channel, the same sums.
+  std::uint32_t Blend(std::uint32_t pixel, double c) const {
+    const double keep = 1.0 - c;
+    const auto channel = [&](int shift, double line) {
+      const double old = static_cast<int>((pixel >> shift) & 0xFFu);
+      const double exact = old * keep + line * c;
+      return static_cast<std::uint32_t>(static_cast<int>((exact + 0x1p52) - 0x1p52)) << shift;
+    };
+    return 0xFF000000u | channel(16, red) | channel(8, green) | channel(0, blue);
+  }
+
+  std::uint32_t word;
+  double red, green, blue;
 };
 
 class CoverageRaster {
@@ -40,9 +75,11 @@ class CoverageRaster {
  private:
   struct Edge {
     double x0, y0, x1, y1;  // y0 < y1
+    double perRow;          // (x1 - x0) / (y1 - y0), once rather than in every row
     double direction;       // +1 downwards in the path, -1 upwards
     int firstRow;           // the row that y0 lies in, -1 for every row above the bitmap
   };
+
   // Accumulates the row band [y, y + 1) of the given edges, in the order given, into cells_
   // for columns [0, width); returns the columns [first, end) that can have coverage.
   void AccumulateRow(int y, int width, std::span<const int> edges, int& first, int& end);
@@ -60,8 +97,7 @@ class CoverageRaster {
   void MergeRuns();
   // Blends the colour into row y by the coverage of the merged runs and of the gaps between
   // them, where the running sum stays level.
-  void FillRow(TBitmap& bitmap, int y, int first, int end, std::uint32_t word, int red, int green,
-               int blue);
+  void FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink);
   // Sets the cells written in this row back to zero, as every row starts.
   void ClearTouched();
 
@@ -85,17 +121,49 @@ class CoverageRaster {
   int touchedFirst_ = 0, touchedLast_ = -1;
 };
 
-// Blends colour channel `line` over `old` by coverage c in [0, 1], nearest with ties to even:
-// adding and taking away 2^52 rounds a double below 2^51 to an integer in the default
-// rounding mode, as every edition computes it, without a library call.
-inline int BlendChannel(int old, int line, double c) {
-  const double exact = old * (1.0 - c) + line * c;
-  return static_cast<int>((exact + 0x1p52) - 0x1p52);
+// In the header, so that a circle's hundreds of edges are added without a call each.
+inline void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
+  // Horizontal edges cover no height and so add nothing; non-finite ones are a caller's
+  // fault and are dropped rather than poisoning the sums.
+  if (!(from.y != to.y) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+      !std::isfinite(to.x) || !std::isfinite(to.y)) {
+    return;
+  }
+  const bool down = from.y < to.y;
+  Edge edge = down ? Edge{from.x, from.y, to.x, to.y, 0.0, 1.0, 0}
+                   : Edge{to.x, to.y, from.x, from.y, 0.0, -1.0, 0};
+  edge.perRow = (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+  // Kept to a range an int holds; rows are never below zero.
+  edge.firstRow = static_cast<int>(std::floor(std::clamp(edge.y0, -1.0, 1e9)));
+  top_ = edges_.empty() ? edge.y0 : std::min(top_, edge.y0);
+  bottom_ = edges_.empty() ? edge.y1 : std::max(bottom_, edge.y1);
+  edges_.push_back(edge);
 }
 
-// Column x of the bitmap covered between a top and a bottom edge that run straight across
-// it, from (x, top0) to (x + 1, top1) and from (x, bottom0) to (x + 1, bottom1), bottom below
-// top (device coordinates): the exact coverage of each pixel, blended in. A curve drawn as
-// such bands column by column covers every pixel once, without seams or overlaps.
+// Column bands of one colour into one bitmap: column x covered between a top and a bottom
+// edge that run straight across it, from (x, top0) to (x + 1, top1) and from (x, bottom0)
+// to (x + 1, bottom1), bottom below top (device coordinates): the exact coverage of each
+// pixel, blended in. A curve drawn as such bands column by column covers every pixel once,
+// without seams or overlaps; one ColumnBands serves all its columns, so the colour is taken
+// apart once.
+class ColumnBands {
+ public:
+  ColumnBands(TBitmap& bitmap, TColor color);
+  void Fill(int x, double top0, double top1, double bottom0, double bottom1);
+  // Columns [first, end) of a band given at the columns' edges: column x between tops[x]
+  // and tops[x + 1] above, bottoms[x] and bottoms[x + 1] below. The same pixels as Fill for
+  // each column in turn, with what neighbouring columns share taken once.
+  void FillColumns(int first, int end, std::span<const double> tops,
+                   std::span<const double> bottoms);
+
+ private:
+  void FillColumn(int x, double top0, double top1, double bottom0, double bottom1);
+  void Blend(int x, int y, double c);
+
+  TBitmap& bitmap_;
+  BlendInk ink_;
+};
+
+// One column band on its own.
 void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
                     double bottom1, TColor color);

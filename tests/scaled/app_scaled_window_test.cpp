@@ -160,6 +160,47 @@ TEST_F(ScaledWindow, ViewsAreDrawnAtTheScreensScaleAndShownDevicePixelForDeviceP
   }
 }
 
+namespace {
+
+// The first pixel where two images differ, or "" when they are equal.
+std::string ImageDifference(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return "size";
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      if (a.pixel(x, y) != b.pixel(x, y)) {
+        std::ostringstream where;
+        where << "(" << x << ", " << y << ") of " << a.width() << " x " << a.height();
+        return where.str();
+      }
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+// A slider step repaints only the thumb's old and new place (TScrollBar::sliderChange); at
+// the screen's scale the screen must still show each slider as a fresh paint of it would.
+TEST_F(ScaledWindow, SlidersOnTheScreenEqualAFreshPaintAfterEveryStep) {
+  // At a fractional scale a control's device place is fractional too, and a control painted
+  // alone is painted at another phase than in the window.
+  if (scale != std::floor(scale)) GTEST_SKIP() << "needs a whole scale";
+  for (TScrollBar* bar : {form->ScrollBar1, form->ScrollBar2, form->ScrollBar3}) {
+    bar->setFocus();
+    bar->setValue(bar->Min() + 1);
+    for (const Qt::Key key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left,
+          Qt::Key_Left, Qt::Key_End, Qt::Key_Left, Qt::Key_Home, Qt::Key_Right}) {
+      QTest::keyClick(bar, key);
+      const QImage fresh = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QImage shown =
+          WindowOnScreen(*form).copy(QRect(DeviceOrigin(*form, bar, scale), fresh.size()));
+      ASSERT_EQ(ImageDifference(shown, fresh), "")
+          << bar->objectName().toStdString() << " after key " << key << " at " << bar->Position();
+    }
+  }
+}
+
 // On a scaled screen the pointer's logical position falls between whole layout pixels: the
 // read-out takes the layout column the pointer's device pixel lies in.
 TEST_F(ScaledWindow, CursorReadOutTakesTheLayoutColumnUnderThePointer) {
