@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <utility>
 
 #include "platform/bitmap.h"
@@ -77,9 +78,29 @@ PackedPicture& PackedPicture::operator=(PackedPicture&& other) noexcept {
   return *this;
 }
 
+namespace {
+
+// White, the pictures' paper, has four equal bytes: the C library's memset fills it with
+// the widest stores the processor has, faster than a loop of words.
+void FillWords(std::uint32_t* out, int count, std::uint32_t color) {
+  const auto byte = static_cast<unsigned char>(color);
+  if (color == 0x01010101u * byte) {
+    std::memset(out, byte, static_cast<std::size_t>(count) * sizeof(std::uint32_t));
+  } else {
+    std::fill(out, out + count, color);
+  }
+}
+
+}  // namespace
+
 void PackedPicture::CopyRow(int y, int left, int right, std::uint32_t* out) const {
   const Run* first = runs_.data() + rowRuns_[static_cast<std::size_t>(y)];
   const Run* last = runs_.data() + rowRuns_[static_cast<std::size_t>(y) + 1];
+  // Most rows are paper from edge to edge.
+  if (last - first == 1 && first->literal < 0) {
+    FillWords(out, right - left, first->color);
+    return;
+  }
   // The run that holds column `left`: the last one starting at or before it.
   const Run* run =
       std::upper_bound(first, last, left,
@@ -90,9 +111,10 @@ void PackedPicture::CopyRow(int y, int left, int right, std::uint32_t* out) cons
     const int runEnd = run + 1 < last ? run[1].start : width_;
     const int end = std::min(right, runEnd);
     if (run->literal < 0) {
-      std::fill(out, out + (end - x), run->color);
+      FillWords(out, end - x, run->color);
     } else {
-      std::copy_n(literals_.data() + run->literal + (x - run->start), end - x, out);
+      std::memcpy(out, literals_.data() + run->literal + (x - run->start),
+                  static_cast<std::size_t>(end - x) * sizeof(std::uint32_t));
     }
     out += end - x;
     x = end;
