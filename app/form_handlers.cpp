@@ -17,10 +17,8 @@ namespace {
 // same scale) copied in at (0, 0).
 std::unique_ptr<TBitmap> MakeViewBitmap(const QSize& paintBox, TImage& image, double scale) {
   image.SetScale(scale);
-  auto bitmap =
-      std::make_unique<TBitmap>(WhiteBitmapAt(paintBox.width(), paintBox.height(), scale));
-  bitmap->RestoreBackground(image.Background());
-  return bitmap;
+  return std::make_unique<TBitmap>(
+      ViewBitmapOver(paintBox.width(), paintBox.height(), image.Background()));
 }
 
 }  // namespace

@@ -48,11 +48,10 @@ QImage RenderWindow(TForm1& form, double scale) {
   TImage* const images[] = {form.Image3, form.Image2, form.Image1};
   const double shownScale = DiagramBitmap->Scale();
   const double viewScale = std::clamp(scale * form.Zoom(), kMinScale, kMaxScale);
-  auto makeBitmap = [&form, viewScale](const QWidget& box, const TImage& image) {
+  auto makeBitmap = [&form](const QWidget& box, const TImage& image) {
     const QSize size = form.LayoutGeometry(box).size();
-    auto bitmap = std::make_unique<TBitmap>(WhiteBitmapAt(size.width(), size.height(), viewScale));
-    bitmap->RestoreBackground(image.Background());
-    return bitmap;
+    return std::make_unique<TBitmap>(
+        ViewBitmapOver(size.width(), size.height(), image.Background()));
   };
   for (TImage* image : images) image->SetScale(viewScale);
   std::unique_ptr<TBitmap> diagram = makeBitmap(*form.PaintBox1, *form.Image3);

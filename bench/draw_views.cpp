@@ -27,9 +27,9 @@ struct Views {
       : diagramPicture(LoadPictureAt(PictureId::Diagram, scale)),
         spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale)),
         setupPicture(LoadPictureAt(PictureId::Setup, scale)),
-        diagram(Sized(480, 340, diagramPicture)),
-        spectrum(Sized(735, 241, spectrumPicture)),
-        setup(Sized(420, 419, setupPicture)) {}
+        diagram(ViewBitmapOver(480, 340, diagramPicture)),
+        spectrum(ViewBitmapOver(735, 241, spectrumPicture)),
+        setup(ViewBitmapOver(420, 419, setupPicture)) {}
 
   PackedPicture diagramPicture;
   PackedPicture spectrumPicture;
@@ -37,12 +37,6 @@ struct Views {
   TBitmap diagram;
   TBitmap spectrum;
   TBitmap setup;
-
-  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
-    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.RestoreBackground(picture);
-    return bitmap;
-  }
 };
 
 // The three pictures unpacked, for the floor: a plain copy of every pixel of each.

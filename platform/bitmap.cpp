@@ -123,6 +123,12 @@ void TBitmap::RestoreBackground(const PackedPicture& picture) {
   drawn_.Clear();
 }
 
+TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background) {
+  TBitmap bitmap = WhiteBitmapAt(layoutWidth, layoutHeight, background.Scale());
+  bitmap.RestoreBackground(background);
+  return bitmap;
+}
+
 TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale) {
   TBitmap bitmap;
   bitmap.SetScale(scale);

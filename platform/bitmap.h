@@ -96,3 +96,7 @@ class TBitmap {
 // A white bitmap at the scale, the device size of a layout width and height
 // (DeviceLength of each): what every view and picture starts from.
 TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale);
+
+// A view's bitmap as the front ends make it: white at the background's scale, the
+// background put in at (0, 0), and the next restore from it copying only what is drawn.
+TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background);

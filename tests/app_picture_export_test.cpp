@@ -23,8 +23,7 @@ const StartPositions kSetting{-90, 6617, 40};
 // scale, then the slider step.
 TBitmap WindowSpectrumAt(double scale) {
   const PackedPicture background(LoadPictureAt(PictureId::Spectrum, scale));
-  TBitmap spectrum = WhiteBitmapAt(735, 241, scale);
-  spectrum.RestoreBackground(background);
+  TBitmap spectrum = ViewBitmapOver(735, 241, background);
   ScatterState state;
   ScatterCallValues values;
   ReadOutTexts texts;

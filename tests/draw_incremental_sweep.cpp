@@ -90,13 +90,6 @@ struct ViewBitmaps {
   TBitmap diagram;
   TBitmap spectrum;
   TBitmap setup;
-
-  // A view bitmap of the layout size at the picture's scale, as the front ends make it.
-  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
-    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.RestoreBackground(picture);
-    return bitmap;
-  }
 };
 
 class IncrementalViewsAt : public testing::Test {
@@ -110,9 +103,8 @@ class IncrementalViewsAt : public testing::Test {
         setupPicture_(setupFull_) {}
 
   ViewBitmaps Fresh() const {
-    return {ViewBitmaps::Sized(480, 340, diagramPicture_),
-            ViewBitmaps::Sized(735, 241, spectrumPicture_),
-            ViewBitmaps::Sized(420, 419, setupPicture_)};
+    return {ViewBitmapOver(480, 340, diagramPicture_), ViewBitmapOver(735, 241, spectrumPicture_),
+            ViewBitmapOver(420, 419, setupPicture_)};
   }
 
   void SweepEverySlider(std::size_t stepsPerSlider);
@@ -282,7 +274,7 @@ TEST_F(IncrementalViews, DirectPixelWritesMakeTheNextRestoreCopyEverything) {
 
 // Another background picture than the last one restored from is copied in full.
 TEST_F(IncrementalViews, ARestoreFromAnotherPictureCopiesAllOfIt) {
-  TBitmap bitmap = ViewBitmaps::Sized(480, 340, diagramPicture_);
+  TBitmap bitmap = ViewBitmapOver(480, 340, diagramPicture_);
   bitmap.RestoreBackground(diagramPicture_);
   TBitmap other;
   other.SetWidth(480);

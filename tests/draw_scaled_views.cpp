@@ -23,15 +23,9 @@ struct Views {
       : diagramPicture(LoadPictureAt(PictureId::Diagram, scale)),
         spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale)),
         setupPicture(LoadPictureAt(PictureId::Setup, scale)),
-        diagram(Sized(480, 340, diagramPicture)),
-        spectrum(Sized(735, 241, spectrumPicture)),
-        setup(Sized(420, 419, setupPicture)) {}
-
-  static TBitmap Sized(int width, int height, const PackedPicture& picture) {
-    TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-    bitmap.RestoreBackground(picture);
-    return bitmap;
-  }
+        diagram(ViewBitmapOver(480, 340, diagramPicture)),
+        spectrum(ViewBitmapOver(735, 241, spectrumPicture)),
+        setup(ViewBitmapOver(420, 419, setupPicture)) {}
 
   void Draw(int angle, int energy, int zoom) {
     ComputeKinematics(angle, energy, ",", state, values, texts);

@@ -82,9 +82,8 @@ Core& TheCore() {
 void MakeBitmaps(Core& core, double scale) {
   for (int view = 0; view < ViewCount; ++view) {
     core.pictures[view] = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
-    TBitmap bitmap = WhiteBitmapAt(LayoutWidths[view], LayoutHeights[view], scale);
-    bitmap.RestoreBackground(core.pictures[view]);
-    core.bitmaps[view] = std::move(bitmap);
+    core.bitmaps[view] =
+        ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], core.pictures[view]);
     // A new size: the next gs_view_rgba converts everything.
     core.rgba[view].clear();
   }

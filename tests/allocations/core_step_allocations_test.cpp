@@ -40,13 +40,6 @@ std::vector<Positions> Walk() {
   return walk;
 }
 
-// A view bitmap of the layout size at the picture's scale, as the front ends make it.
-TBitmap ViewBitmap(int width, int height, const PackedPicture& picture) {
-  TBitmap bitmap = WhiteBitmapAt(width, height, picture.Scale());
-  bitmap.RestoreBackground(picture);
-  return bitmap;
-}
-
 // At scale 1 the exact operations; at 2 the smooth ones, whose buffers are sized when the
 // bitmap gets its size and scale.
 class CoreStep : public testing::TestWithParam<double> {};
@@ -56,9 +49,9 @@ TEST_P(CoreStep, AllocatesNothingInSteadyState) {
   const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
   const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
   const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = ViewBitmap(480, 340, diagramPicture);
-  TBitmap spectrum = ViewBitmap(735, 241, spectrumPicture);
-  TBitmap setup = ViewBitmap(420, 419, setupPicture);
+  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
+  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
+  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
   ScatterState state;
   ReadOutTexts texts;
   const std::vector<Positions> walk = Walk();

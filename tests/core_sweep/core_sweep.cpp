@@ -144,21 +144,15 @@ void AddBitmap(Digest& digest, const TBitmap& bitmap) {
   }
 }
 
-TBitmap MakeBitmap(const PackedPicture& picture, int width, int height, double scale) {
-  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
-  bitmap.RestoreBackground(picture);
-  return bitmap;
-}
-
 // Positions step through all three ranges at once with steps that share no factor with
 // them, so the walk reaches the ends, the start position's neighbourhood and angle 0.
 int SweepPixels(int count, double scale) {
   const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
   const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
   const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = MakeBitmap(diagramPicture, 480, 340, scale);
-  TBitmap spectrum = MakeBitmap(spectrumPicture, 735, 241, scale);
-  TBitmap setup = MakeBitmap(setupPicture, 420, 419, scale);
+  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
+  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
+  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
   Position p;
   for (int i = 0; i < count; ++i) {
     const int angle = AnglePositionMin + (i * 37 + (i == 1 ? 120 : 0)) % 341;

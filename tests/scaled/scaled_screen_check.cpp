@@ -37,9 +37,7 @@ struct View {
 TBitmap ViewBitmap(PictureId picture, int width, int height, double scale,
                    PackedPicture& background) {
   background = PackedPicture(LoadPictureAt(picture, scale));
-  TBitmap bitmap = WhiteBitmapAt(width, height, scale);
-  bitmap.RestoreBackground(background);
-  return bitmap;
+  return ViewBitmapOver(width, height, background);
 }
 
 QString Compare(const QImage& screen, QPoint origin, const View& view, double scale) {

@@ -24,15 +24,6 @@ namespace {
 
 const double FullScreenFit = 1080.0 / 713.0;
 
-TBitmap CoreBitmap(int width, int height, double scale, const PackedPicture& background) {
-  TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(width, scale));
-  bitmap.SetHeight(DeviceLength(height, scale));
-  bitmap.RestoreBackground(background);
-  return bitmap;
-}
-
 // The window's three views compared byte for byte with the core's own drawing at the scale
 // for the sliders' positions, and each paint box showing its bitmap 1:1.
 void ExpectViewsDrawnAt(const TForm1& form, double scale, const std::string& when) {
@@ -44,9 +35,9 @@ void ExpectViewsDrawnAt(const TForm1& form, double scale, const std::string& whe
   const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
   const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
   const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = CoreBitmap(480, 340, scale, diagramPicture);
-  TBitmap spectrum = CoreBitmap(735, 241, scale, spectrumPicture);
-  TBitmap setup = CoreBitmap(420, 419, scale, setupPicture);
+  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
+  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
+  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
   DrawRecalculatedViews(state, values, form.ScrollBar3->Position(), diagram, diagramPicture,
                         spectrum, spectrumPicture);
   DrawSetupView(setup, setupPicture, angle);
@@ -334,9 +325,9 @@ TEST_P(AtZoom, WindowPictureDrawsTheViewsAtTheScaleTimesTheZoom) {
   ComputeKinematics(form->ScrollBar1->Position(), form->ScrollBar2->Position(), ".", state, values,
                     texts);
   const PackedPicture background(LoadPictureAt(PictureId::Diagram, scale));
-  TBitmap diagram = CoreBitmap(480, 340, scale, background);
+  TBitmap diagram = ViewBitmapOver(480, 340, background);
   const PackedPicture spectrumBackground(LoadPictureAt(PictureId::Spectrum, scale));
-  TBitmap spectrum = CoreBitmap(735, 241, scale, spectrumBackground);
+  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumBackground);
   DrawRecalculatedViews(state, values, form->ScrollBar3->Position(), diagram, background, spectrum,
                         spectrumBackground);
   const QPoint at = form->PaintBox1->mapTo(form.get(), QPoint(0, 0)) * 2;
