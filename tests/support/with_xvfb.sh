@@ -36,8 +36,12 @@ cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
 xauth -q -f "$XAUTHORITY" add :0 . "$cookie"
 
 mkfifo "$work/display"
+# -noreset: by default the server resets when its last client leaves, and a reset closes a
+# connection that arrived a moment before and is not yet set up. A script that polls with a
+# short-lived client (xdotool, xprop) while the program connects would then see the
+# program fail to open its display.
 # shellcheck disable=SC2086  # the options are separate words
-setpriv --pdeathsig KILL Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp $server_options \
+setpriv --pdeathsig KILL Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset $server_options \
   3>"$work/display" </dev/null >"$work/server.log" 2>&1 &
 server_pid=$!
 # The server writes the number once it accepts clients; end of file means it gave up.
