@@ -1,6 +1,9 @@
 #include "app/scroll_bar.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -116,4 +119,24 @@ QRect TScrollBar::ThumbAt(int position) {
   }
   const int margin = (height() + 3) / 4;
   return thumb.adjusted(-margin, 0, margin, 0);
+}
+
+// A bar neither under the pointer nor pressed has no hovered or pressed part: the style
+// option it makes for itself is then the one Qt's own paint makes.
+bool TScrollBar::AtRest() const {
+  return !underMouse() && !isSliderDown() && QGuiApplication::mouseButtons() == Qt::NoButton;
+}
+
+// On a scaled screen a step of a bar at rest is copied from kept pixels where that gives
+// the style's own pixels (scroll_bar_pixels.h); everything else the style paints.
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  if (devicePixelRatio() > 1 && AtRest()) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    QPainter painter(this);
+    if (kept_.Paint(painter, event->region(), option, this)) return;
+  }
+  QScrollBar::paintEvent(event);
 }

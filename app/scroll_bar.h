@@ -6,6 +6,8 @@
 
 #include <QScrollBar>
 
+#include "app/scroll_bar_pixels.h"
+
 class TScrollBar : public QScrollBar {
   Q_OBJECT
 
@@ -27,11 +29,14 @@ class TScrollBar : public QScrollBar {
   void keyPressEvent(QKeyEvent* event) override;
   void sliderChange(SliderChange change) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void StepThroughPassedPositions(int action);
   QRect ThumbAt(int position);
+  bool AtRest() const;
 
   // Where the thumb was last drawn, to repaint only what a move changes.
   int shownPosition_;
+  ScrollBarPixels kept_;
 };

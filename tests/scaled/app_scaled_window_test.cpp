@@ -7,8 +7,10 @@
 #include <QWindow>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "draw/slider_step.h"
+#include "model/constants.h"
 #include "platform/scale.h"
 #include "tests/app_window_fixture.h"
 #include "tests/support/steep_columns.h"
@@ -197,6 +199,108 @@ TEST_F(ScaledWindow, SlidersOnTheScreenEqualAFreshPaintAfterEveryStep) {
           WindowOnScreen(*form).copy(QRect(DeviceOrigin(*form, bar, scale), fresh.size()));
       ASSERT_EQ(ImageDifference(shown, fresh), "")
           << bar->objectName().toStdString() << " after key " << key << " at " << bar->Position();
+    }
+  }
+}
+
+// On a whole scale a step of a slider at rest shows its thumb copied from pixels the style
+// painted once with the thumb elsewhere (TScrollBar::paintEvent). At every position of the
+// angle slider, and along stretches of the others that reach both ends, the screen must show
+// the bar as the style paints it there: a fresh paint of the whole bar, which takes in the
+// arrows and so is always the style's own.
+TEST_F(ScaledWindow, EveryPositionOfASliderShowsTheBarAsTheStylePaintsIt) {
+  if (scale != std::floor(scale)) GTEST_SKIP() << "the copy is used on whole scales only";
+  struct Walk {
+    TScrollBar* bar;
+    int from;
+    int steps;
+  };
+  const auto nearMax = [](TScrollBar* bar, int steps) { return bar->Max() - steps; };
+  for (const Walk& walk : {
+           Walk{form->ScrollBar1, form->ScrollBar1->Min(),
+                form->ScrollBar1->Max() - form->ScrollBar1->Min()},
+           Walk{form->ScrollBar2, form->ScrollBar2->Min(), 40},
+           Walk{form->ScrollBar2, (form->ScrollBar2->Min() + form->ScrollBar2->Max()) / 2, 40},
+           Walk{form->ScrollBar2, nearMax(form->ScrollBar2, 40), 40},
+           Walk{form->ScrollBar3, form->ScrollBar3->Min(),
+                form->ScrollBar3->Max() - form->ScrollBar3->Min()},
+       }) {
+    TScrollBar* bar = walk.bar;
+    bar->setFocus();
+    bar->setValue(walk.from);
+    QCoreApplication::processEvents();
+    const QPoint at = bar->mapTo(form.get(), QPoint(0, 0));
+    for (int step = 0; step < walk.steps; ++step) {
+      QTest::keyClick(bar, Qt::Key_Right);
+      const QImage shown =
+          form->windowHandle()
+              ->screen()
+              ->grabWindow(form->winId(), at.x(), at.y(), bar->width(), bar->height())
+              .toImage()
+              .convertToFormat(QImage::Format_RGB32);
+      const QImage fresh = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(ImageDifference(shown, fresh), "")
+          << bar->objectName().toStdString() << " at " << bar->Position();
+    }
+  }
+}
+
+// The same for a lone slider at scales where the offscreen grab does not reach the whole
+// window's sliders (4): in a window of its own, near its top-left corner but away from
+// the pointer, shaped and ranged like the angle slider and like the energy slider.
+TEST(LoneSlider, EveryPositionShowsTheBarAsTheStylePaintsIt) {
+  struct Case {
+    Qt::Orientation orientation;
+    QSize size;
+    int min;
+    int max;
+    std::vector<int> walksFrom;
+    int steps;
+  };
+  for (const Case& shape : {
+           Case{Qt::Vertical,
+                {12, 337},
+                AnglePositionMin,
+                AnglePositionMax,
+                {AnglePositionMin},
+                AnglePositionMax - AnglePositionMin},
+           Case{Qt::Horizontal,
+                {209, 12},
+                EnergyPositionMin,
+                EnergyPositionMax,
+                {EnergyPositionMin + 1, (EnergyPositionMin + EnergyPositionMax) / 2,
+                 EnergyPositionMax - 30},
+                30},
+       }) {
+    QWidget window;
+    window.resize(1600, 1600);
+    auto* bar = new TScrollBar(shape.orientation, &window);
+    bar->setGeometry(QRect(QPoint(40, 40), shape.size));
+    bar->setRange(shape.min, shape.max);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const double scale = window.windowHandle()->devicePixelRatio();
+    if (scale == 1 || scale != std::floor(scale)) GTEST_SKIP() << "needs a whole scale above 1";
+    bar->setFocus();
+    for (const int from : shape.walksFrom) {
+      bar->setValue(from);
+      QCoreApplication::processEvents();
+      for (int step = 0; step < shape.steps; ++step) {
+        QTest::keyClick(bar, Qt::Key_Right);
+        // Alone, the bar's repaint waits for the event loop (in the program, the views'
+        // repaint right after a step paints it at once).
+        QCoreApplication::processEvents();
+        const QImage shown = window.windowHandle()
+                                 ->screen()
+                                 ->grabWindow(window.winId(), 40, 40, bar->width(), bar->height())
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(ImageDifference(shown, fresh), "") << "at " << bar->Position();
+      }
     }
   }
 }
