@@ -44,6 +44,9 @@ struct Core {
   std::array<PackedPicture, ViewCount> pictures;
   std::array<TBitmap, ViewCount> bitmaps;
   std::array<std::vector<std::uint8_t>, ViewCount> rgba;
+  // For each view, the rectangle (x, y, width, height) that its last gs_view_rgba
+  // converted: the page puts only that on its canvas.
+  std::array<std::array<std::int32_t, 4>, ViewCount> converted{};
   // The last computation's model values and zoom, and the setup view's angle position:
   // what the views were drawn from, so that their descriptions need no second computation.
   ScatterState state;
@@ -247,20 +250,40 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   Core& core = TheCore();
   TBitmap& bitmap = core.bitmaps[view];
   std::vector<std::uint8_t>& rgba = core.rgba[view];
+  std::array<std::int32_t, 4>& converted = core.converted[view];
   const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
   if (rgba.size() != size) {
     // A new or resized bitmap: everything.
     rgba.resize(size);
     for (int y = 0; y < bitmap.Height(); ++y) ConvertToRgba(bitmap, y, 0, bitmap.Width(), rgba);
+    converted = {0, 0, bitmap.Width(), bitmap.Height()};
   } else {
     const RowSpans& changed = bitmap.ChangedArea();
     const int endRow = changed.EndRow();
+    int left = bitmap.Width();
+    int right = 0;
+    int top = endRow;
+    int bottom = 0;
     for (int y = changed.FirstRow(); y < endRow; ++y) {
-      if (!changed.RowEmpty(y)) ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
+      if (changed.RowEmpty(y)) continue;
+      ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
+      left = std::min(left, changed.Left(y));
+      right = std::max(right, changed.Right(y));
+      top = std::min(top, y);
+      bottom = y + 1;
     }
+    converted = left < right ? std::array<std::int32_t, 4>{left, top, right - left, bottom - top}
+                             : std::array<std::int32_t, 4>{0, 0, 0, 0};
   }
   bitmap.ClearChangedArea();
   return rgba.data();
+}
+
+// The rectangle the view's last gs_view_rgba converted, as x, y, width, height; all 0 when
+// nothing changed.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
+  if (view < 0 || view >= ViewCount) return nullptr;
+  return TheCore().converted[view].data();
 }
 
 // The measurement series, as the window keeps it. Each text call returns a buffer that stays

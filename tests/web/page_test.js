@@ -159,6 +159,20 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
     }
   });
 
+  it('puts a whole view back on a canvas whose pixels the browser dropped', async () => {
+    for (const view of VIEWS) {
+      const drawn = await canvasPixels(page, view.id);
+      // As a browser does under memory pressure: the pixels go, then the context comes back.
+      const width = await page.evaluate((id) => {
+        const canvas = document.getElementById(id);
+        canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+        canvas.dispatchEvent(new Event('contextrestored'));
+        return canvas.width;
+      }, view.id);
+      assert.equal(firstDifference(await canvasPixels(page, view.id), drawn, width), null, view.id);
+    }
+  });
+
   it('redraws nothing for a key at the end of a range; the setup view only for the angle', async () => {
     await page.focus('ScrollBar3');
     await page.press('Home');

@@ -195,6 +195,12 @@
       this.canvas = canvas;
       this.context = canvas.getContext('2d');
       this.fit();
+      // A browser may drop a canvas's pixels to save memory; the whole view goes back on it.
+      canvas.addEventListener('contextrestored', () => {
+        if (this.shown !== undefined) {
+          this.show(this.shown, 0, 0, this.canvas.width, this.canvas.height);
+        }
+      });
     }
 
     // The backing store takes the size of the core's bitmap, which is drawn at the page's
@@ -206,14 +212,24 @@
       if (this.canvas.width !== width) this.canvas.width = width;
       if (this.canvas.height !== height) this.canvas.height = height;
       this.context.imageSmoothingEnabled = false;
-      this.image = this.context.createImageData(width, height);
       PageFit.align(this.canvas);
     }
 
+    // Only what the core converted since the last paint goes onto the canvas, read straight
+    // from the core's memory: at a ratio of 2 a whole view is 2.8 MB, a step changes a part.
     paint() {
       const pointer = this.core._gs_view_rgba(this.view);
-      this.image.data.set(this.core.HEAPU8.subarray(pointer, pointer + this.image.data.length));
-      this.context.putImageData(this.image, 0, 0);
+      const [x, y, width, height] =
+          new Int32Array(this.core.HEAPU8.buffer, this.core._gs_view_converted(this.view), 4);
+      if (width > 0 && height > 0) this.show(pointer, x, y, width, height);
+      this.shown = pointer;
+    }
+
+    // The core's pixels at `pointer` within the rectangle onto the canvas.
+    show(pointer, x, y, width, height) {
+      const { width: columns, height: rows } = this.canvas;
+      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, pointer, columns * rows * 4);
+      this.context.putImageData(new ImageData(pixels, columns, rows), 0, 0, x, y, width, height);
     }
   }
 
