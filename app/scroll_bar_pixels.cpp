@@ -96,7 +96,7 @@ bool ScrollBarPixels::Paint(QPainter& painter, const QRegion& region,
                 option.direction,
                 option.palette.cacheKey(),
                 bar->style()};
-  if (!(key == key_) || middle_.isNull()) Keep(key, option, bar);
+  if (key != key_) Keep(key, option, bar);
 
   // The repainted lines and the lines they are copied from lie where every line of the
   // groove is the same, so the groove under both is the same, and the thumb shifted by whole

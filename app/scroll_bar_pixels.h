@@ -11,9 +11,9 @@
 #pragma once
 
 #include <QImage>
-#include <QPalette>
 #include <QRect>
 #include <QStyle>
+#include <utility>
 
 class QPainter;
 class QRegion;

@@ -16,27 +16,14 @@
 #include "model/spectrum.h"
 #include "pictures/load_picture.h"
 #include "pictures/pictures.h"
+#include "tests/support/view_set.h"
 
 namespace {
 
-// The three view bitmaps at a scale (device pixels per layout pixel), as the front ends
-// make them, with their pictures drawn at that scale.
-struct Views {
-  Views() : Views(1) {}
-  explicit Views(double scale)
-      : diagramPicture(LoadPictureAt(PictureId::Diagram, scale)),
-        spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale)),
-        setupPicture(LoadPictureAt(PictureId::Setup, scale)),
-        diagram(ViewBitmapOver(480, 340, diagramPicture)),
-        spectrum(ViewBitmapOver(735, 241, spectrumPicture)),
-        setup(ViewBitmapOver(420, 419, setupPicture)) {}
-
-  PackedPicture diagramPicture;
-  PackedPicture spectrumPicture;
-  PackedPicture setupPicture;
-  TBitmap diagram;
-  TBitmap spectrum;
-  TBitmap setup;
+// The three view bitmaps, at 1 unless a scale is given.
+struct Views : ViewSet {
+  Views() : ViewSet(1) {}
+  using ViewSet::ViewSet;
 };
 
 // The three pictures unpacked, for the floor: a plain copy of every pixel of each.

@@ -15,17 +15,12 @@
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 #include "platform/scale.h"
+#include "tests/support/view_set.h"
 
 namespace {
 
-struct Views {
-  explicit Views(double scale)
-      : diagramPicture(LoadPictureAt(PictureId::Diagram, scale)),
-        spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale)),
-        setupPicture(LoadPictureAt(PictureId::Setup, scale)),
-        diagram(ViewBitmapOver(480, 340, diagramPicture)),
-        spectrum(ViewBitmapOver(735, 241, spectrumPicture)),
-        setup(ViewBitmapOver(420, 419, setupPicture)) {}
+struct Views : ViewSet {
+  using ViewSet::ViewSet;
 
   void Draw(int angle, int energy, int zoom) {
     ComputeKinematics(angle, energy, ",", state, values, texts);
@@ -33,8 +28,6 @@ struct Views {
     DrawSetupView(setup, setupPicture, angle);
   }
 
-  PackedPicture diagramPicture, spectrumPicture, setupPicture;
-  TBitmap diagram, spectrum, setup;
   ScatterState state;
   ScatterCallValues values;
   ReadOutTexts texts;

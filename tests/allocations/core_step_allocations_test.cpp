@@ -14,6 +14,7 @@
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/view_set.h"
 
 namespace {
 
@@ -46,12 +47,7 @@ class CoreStep : public testing::TestWithParam<double> {};
 
 TEST_P(CoreStep, AllocatesNothingInSteadyState) {
   const double scale = GetParam();
-  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
-  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
-  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
-  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
-  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
+  ViewSet views(scale);
   ScatterState state;
   ReadOutTexts texts;
   const std::vector<Positions> walk = Walk();
@@ -59,9 +55,9 @@ TEST_P(CoreStep, AllocatesNothingInSteadyState) {
   auto step = [&](const Positions& p) {
     ScatterCallValues values;
     ComputeKinematics(p.angle, p.energy, ",", state, values, texts);
-    DrawRecalculatedViews(state, values, p.zoom, diagram, diagramPicture, spectrum,
-                          spectrumPicture);
-    DrawSetupView(setup, setupPicture, p.angle);
+    DrawRecalculatedViews(state, values, p.zoom, views.diagram, views.diagramPicture,
+                          views.spectrum, views.spectrumPicture);
+    DrawSetupView(views.setup, views.setupPicture, p.angle);
   };
 
   // The first walk renders the labels once and lets the fill's buffers grow.

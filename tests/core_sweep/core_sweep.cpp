@@ -34,6 +34,7 @@
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/scale.h"
+#include "tests/support/view_set.h"
 
 #ifdef GAMMASTREU_SWEEP_WITH_QT
 #include <QGuiApplication>
@@ -147,26 +148,21 @@ void AddBitmap(Digest& digest, const TBitmap& bitmap) {
 // Positions step through all three ranges at once with steps that share no factor with
 // them, so the walk reaches the ends, the start position's neighbourhood and angle 0.
 int SweepPixels(int count, double scale) {
-  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
-  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
-  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
-  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
-  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
+  ViewSet views(scale);
   Position p;
   for (int i = 0; i < count; ++i) {
     const int angle = AnglePositionMin + (i * 37 + (i == 1 ? 120 : 0)) % 341;
     const int energy = EnergyPositionMin + (i * 1733) % (EnergyPositionMax - EnergyPositionMin + 1);
     const int zoom = ZoomPositionMin + (i * 29) % (ZoomPositionMax - ZoomPositionMin + 1);
     ComputeKinematics(angle, energy, Comma, p.state, p.values, p.texts);
-    DrawRecalculatedViews(p.state, p.values, zoom, diagram, diagramPicture, spectrum,
-                          spectrumPicture);
-    DrawSetupView(setup, setupPicture, angle);
+    DrawRecalculatedViews(p.state, p.values, zoom, views.diagram, views.diagramPicture,
+                          views.spectrum, views.spectrumPicture);
+    DrawSetupView(views.setup, views.setupPicture, angle);
     Digest digest;
     AddTexts(digest, p.texts);
-    AddBitmap(digest, diagram);
-    AddBitmap(digest, spectrum);
-    AddBitmap(digest, setup);
+    AddBitmap(digest, views.diagram);
+    AddBitmap(digest, views.spectrum);
+    AddBitmap(digest, views.setup);
     std::printf("pixels %d at %d %d %d: %016" PRIx64 "\n", i, angle, energy, zoom, digest.Value());
   }
   return 0;

@@ -19,6 +19,7 @@
 #include "pictures/load_picture.h"
 #include "platform/scale.h"
 #include "tests/app_window_fixture.h"
+#include "tests/support/view_set.h"
 
 namespace {
 
@@ -32,24 +33,19 @@ void ExpectViewsDrawnAt(const TForm1& form, double scale, const std::string& whe
   ScatterCallValues values;
   ReadOutTexts texts;
   ComputeKinematics(angle, form.ScrollBar2->Position(), ".", state, values, texts);
-  const PackedPicture diagramPicture(LoadPictureAt(PictureId::Diagram, scale));
-  const PackedPicture spectrumPicture(LoadPictureAt(PictureId::Spectrum, scale));
-  const PackedPicture setupPicture(LoadPictureAt(PictureId::Setup, scale));
-  TBitmap diagram = ViewBitmapOver(480, 340, diagramPicture);
-  TBitmap spectrum = ViewBitmapOver(735, 241, spectrumPicture);
-  TBitmap setup = ViewBitmapOver(420, 419, setupPicture);
-  DrawRecalculatedViews(state, values, form.ScrollBar3->Position(), diagram, diagramPicture,
-                        spectrum, spectrumPicture);
-  DrawSetupView(setup, setupPicture, angle);
+  ViewSet fresh(scale);
+  DrawRecalculatedViews(state, values, form.ScrollBar3->Position(), fresh.diagram,
+                        fresh.diagramPicture, fresh.spectrum, fresh.spectrumPicture);
+  DrawSetupView(fresh.setup, fresh.setupPicture, angle);
 
   const struct {
     const char* name;
     const TBitmap& shown;
     const TBitmap& core;
     QWidget* box;
-  } views[] = {{"diagram", *DiagramBitmap, diagram, form.PaintBox1},
-               {"spectrum", *SpectrumBitmap, spectrum, form.PaintBox3},
-               {"setup", *SetupBitmap, setup, form.PaintBox2}};
+  } views[] = {{"diagram", *DiagramBitmap, fresh.diagram, form.PaintBox1},
+               {"spectrum", *SpectrumBitmap, fresh.spectrum, form.PaintBox3},
+               {"setup", *SetupBitmap, fresh.setup, form.PaintBox2}};
   for (const auto& view : views) {
     EXPECT_EQ(view.shown.Scale(), scale) << view.name << " " << when;
     EXPECT_TRUE(SameBitmap(view.shown, view.core)) << view.name << " " << when;
