@@ -6,7 +6,7 @@
 
 #include "app/accessible_slider.h"
 #include "app/accessible_view.h"
-#include "app/focus_mark.h"
+#include "app/controls/focus_mark.h"
 #include "app/unit1.h"
 #include "model/view_descriptions.h"
 

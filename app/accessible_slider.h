@@ -6,7 +6,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
-#include "app/scroll_bar.h"
+#include "app/controls/scroll_bar.h"
 
 class AccessibleSlider : public QAccessibleWidget, public QAccessibleValueInterface {
  public:

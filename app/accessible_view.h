@@ -5,8 +5,8 @@
 
 #include <QAccessibleWidget>
 
-#include "app/image.h"
-#include "app/paint_box.h"
+#include "app/controls/image.h"
+#include "app/controls/paint_box.h"
 
 class AccessibleView : public QAccessibleWidget {
  public:

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "app/input_lag.h"
-#include "app/scroll_bar.h"
+#include "app/controls/scroll_bar.h"
 
 namespace {
 

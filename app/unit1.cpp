@@ -13,7 +13,7 @@
 
 #include "app/accessibility.h"
 #include "app/context_menu.h"
-#include "app/window_style.h"
+#include "app/controls/window_style.h"
 #include "app/window_zoom.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"

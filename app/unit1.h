@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "app/edit.h"
-#include "app/image.h"
-#include "app/paint_box.h"
-#include "app/panel.h"
-#include "app/scroll_bar.h"
+#include "app/controls/edit.h"
+#include "app/controls/image.h"
+#include "app/controls/paint_box.h"
+#include "app/controls/panel.h"
+#include "app/controls/scroll_bar.h"
 #include "app/zoom_layout.h"
 #include "model/scatter_state.h"
 #include "model/start_values.h"

@@ -22,7 +22,7 @@
 #include <memory>
 #include <string>
 
-#include "app/scroll_bar.h"
+#include "app/controls/scroll_bar.h"
 #include "app/unit1.h"
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"

@@ -1,4 +1,4 @@
-#include "app/focus_mark.h"
+#include "app/controls/focus_mark.h"
 
 #include <QAbstractSlider>
 #include <QApplication>

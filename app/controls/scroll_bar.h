@@ -6,7 +6,7 @@
 
 #include <QScrollBar>
 
-#include "app/scroll_bar_pixels.h"
+#include "app/controls/scroll_bar_pixels.h"
 
 class TScrollBar : public QScrollBar {
   Q_OBJECT

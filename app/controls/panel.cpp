@@ -1,10 +1,10 @@
-#include "app/panel.h"
+#include "app/controls/panel.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "app/view_scale.h"
-#include "app/window_style.h"
+#include "app/controls/window_style.h"
 
 namespace {
 const QColor BevelLight(255, 255, 255);

@@ -1,4 +1,4 @@
-#include "app/paint_box.h"
+#include "app/controls/paint_box.h"
 
 #include <QImage>
 #include <QMouseEvent>

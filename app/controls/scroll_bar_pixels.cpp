@@ -1,4 +1,4 @@
-#include "app/scroll_bar_pixels.h"
+#include "app/controls/scroll_bar_pixels.h"
 
 #include <QPainter>
 #include <QProxyStyle>

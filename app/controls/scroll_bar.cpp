@@ -1,4 +1,4 @@
-#include "app/scroll_bar.h"
+#include "app/controls/scroll_bar.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "app/edit.h"
+#include "app/controls/edit.h"
 
 #include <QPainter>
 

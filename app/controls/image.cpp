@@ -1,4 +1,4 @@
-#include "app/image.h"
+#include "app/controls/image.h"
 
 #include <QImage>
 #include <QPainter>
