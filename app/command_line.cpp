@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "app/window_zoom.h"
+#include "app/zoom/window_zoom.h"
 #include "model/constants.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/memory_release.h"
 #include "app/unit1.h"
-#include "app/view_scale.h"
+#include "app/zoom/view_scale.h"
 #include "draw/spectrum_view.h"
 #include "platform/canvas.h"
 

@@ -8,7 +8,7 @@
 #include "app/display_check.h"
 #include "app/key_flood.h"
 #include "app/unit1.h"
-#include "app/window_zoom.h"
+#include "app/zoom/window_zoom.h"
 #include "pictures/pictures.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "app/accessibility.h"
 #include "app/context_menu.h"
 #include "app/controls/window_style.h"
-#include "app/window_zoom.h"
+#include "app/zoom/window_zoom.h"
 #include "model/constants.h"
 #include "pictures/pictures.h"
 

@@ -12,7 +12,7 @@
 #include "app/controls/paint_box.h"
 #include "app/controls/panel.h"
 #include "app/controls/scroll_bar.h"
-#include "app/zoom_layout.h"
+#include "app/zoom/zoom_layout.h"
 #include "model/scatter_state.h"
 #include "model/start_values.h"
 #include "platform/bitmap.h"

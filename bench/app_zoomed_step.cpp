@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/unit1.h"
-#include "app/window_zoom.h"
+#include "app/zoom/window_zoom.h"
 
 namespace {
 

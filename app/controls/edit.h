@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <string_view>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 #include "model/read_out_text.h"
 
 class TEdit : public QLineEdit, public Zoomable {

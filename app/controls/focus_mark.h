@@ -5,7 +5,7 @@
 
 #include <QFocusFrame>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 
 class FocusMark : public QFocusFrame, public Zoomable {
   Q_OBJECT

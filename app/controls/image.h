@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/packed_picture.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "app/input_lag.h"
-#include "app/view_scale.h"
+#include "app/zoom/view_scale.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);

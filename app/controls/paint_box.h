@@ -6,7 +6,7 @@
 #include <QRegion>
 #include <QWidget>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 #include "platform/bitmap.h"
 
 class QPainter;

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/view_scale.h"
+#include "app/zoom/view_scale.h"
 #include "app/controls/window_style.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 
 class TPanel : public QWidget, public Zoomable {
   Q_OBJECT

@@ -13,8 +13,8 @@
 
 #include "app/command_line.h"
 #include "app/picture_export.h"
-#include "app/window_zoom.h"
-#include "app/zoomable.h"
+#include "app/zoom/window_zoom.h"
+#include "app/zoom/zoomable.h"
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
 #include "platform/scale.h"

@@ -1,4 +1,4 @@
-#include "app/zoom_layout.h"
+#include "app/zoom/zoom_layout.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
-#include "app/zoomable.h"
+#include "app/zoom/zoomable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/window_zoom.h"
+#include "app/zoom/window_zoom.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/view_scale.h"
+#include "app/zoom/view_scale.h"
 
 #include <QWidget>
 #include <algorithm>
