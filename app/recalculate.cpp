@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "app/accessibility.h"
+#include "app/accessibility/accessibility.h"
 #include "app/unit1.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"

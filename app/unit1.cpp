@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "app/accessibility.h"
+#include "app/accessibility/accessibility.h"
 #include "app/context_menu.h"
 #include "app/controls/window_style.h"
 #include "app/zoom/window_zoom.h"

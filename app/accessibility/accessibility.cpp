@@ -1,11 +1,11 @@
-#include "app/accessibility.h"
+#include "app/accessibility/accessibility.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/accessible_slider.h"
-#include "app/accessible_view.h"
+#include "app/accessibility/accessible_slider.h"
+#include "app/accessibility/accessible_view.h"
 #include "app/controls/focus_mark.h"
 #include "app/unit1.h"
 #include "model/view_descriptions.h"

@@ -1,4 +1,4 @@
-#include "app/accessible_view.h"
+#include "app/accessibility/accessible_view.h"
 
 #include "app/unit1.h"
 #include "model/view_descriptions.h"

@@ -1,4 +1,4 @@
-#include "app/accessible_slider.h"
+#include "app/accessibility/accessible_slider.h"
 
 #include <algorithm>
 #include <cmath>
