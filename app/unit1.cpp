@@ -12,7 +12,7 @@
 #include <QWindow>
 
 #include "app/accessibility/accessibility.h"
-#include "app/context_menu.h"
+#include "app/menu/context_menu.h"
 #include "app/controls/window_style.h"
 #include "app/zoom/window_zoom.h"
 #include "model/constants.h"

@@ -14,7 +14,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/context_menu.h"
+#include "app/menu/context_menu.h"
 #include "app/measurement_recorder.h"
 #include "app/series_window.h"
 #include "tests/app_window_fixture.h"

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "app/picture_export.h"
+#include "app/menu/picture_export.h"
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
 #include "tests/app_window_fixture.h"

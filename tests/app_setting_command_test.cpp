@@ -9,8 +9,8 @@
 #include <QMenu>
 
 #include "app/command_line.h"
-#include "app/context_menu.h"
-#include "app/setting_command.h"
+#include "app/menu/context_menu.h"
+#include "app/menu/setting_command.h"
 #include "tests/app_window_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "app/command_line.h"
-#include "app/picture_export.h"
+#include "app/menu/picture_export.h"
 #include "app/zoom/window_zoom.h"
 #include "app/zoom/zoomable.h"
 #include "draw/slider_step.h"

@@ -1,4 +1,4 @@
-#include "app/picture_export.h"
+#include "app/menu/picture_export.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "app/context_menu.h"
+#include "app/menu/context_menu.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "app/measurement_recorder.h"
-#include "app/picture_export.h"
+#include "app/menu/picture_export.h"
 #include "app/series_window.h"
-#include "app/setting_command.h"
+#include "app/menu/setting_command.h"
 #include "app/unit1.h"
 
 namespace {

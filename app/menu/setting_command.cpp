@@ -1,4 +1,4 @@
-#include "app/setting_command.h"
+#include "app/menu/setting_command.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
