@@ -10,8 +10,8 @@
 
 #include "allocation_counter.h"
 
-#include "app/measurement_recorder.h"
-#include "app/series_window.h"
+#include "app/series/measurement_recorder.h"
+#include "app/series/series_window.h"
 #include "app/unit1.h"
 #include "model/constants.h"
 

@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "app/menu/context_menu.h"
-#include "app/measurement_recorder.h"
-#include "app/series_window.h"
+#include "app/series/measurement_recorder.h"
+#include "app/series/series_window.h"
 #include "tests/app_window_fixture.h"
 
 namespace {

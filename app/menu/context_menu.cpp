@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/measurement_recorder.h"
+#include "app/series/measurement_recorder.h"
 #include "app/menu/picture_export.h"
-#include "app/series_window.h"
+#include "app/series/series_window.h"
 #include "app/menu/setting_command.h"
 #include "app/unit1.h"
 

@@ -1,4 +1,4 @@
-#include "app/measurement_recorder.h"
+#include "app/series/measurement_recorder.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/series_window.h"
+#include "app/series/series_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -17,7 +17,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/measurement_recorder.h"
+#include "app/series/measurement_recorder.h"
 #include "app/unit1.h"
 #include "draw/series_plot.h"
 #include "model/measurement_series.h"
