@@ -6,7 +6,7 @@
 #include "app/application_id.h"
 #include "app/command_line.h"
 #include "app/display_check.h"
-#include "app/key_flood.h"
+#include "app/input_timing/key_flood.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"
 #include "pictures/pictures.h"

@@ -1,10 +1,10 @@
-// Key floods held before Qt handles them (app/key_flood.h): the window-system events are
+// Key floods held before Qt handles them (app/input_timing/key_flood.h): the window-system events are
 // fed to the filter as the X server writes them, to the real window on the offscreen platform.
 #include <QCoreApplication>
 #include <array>
 #include <cstring>
 
-#include "app/key_flood.h"
+#include "app/input_timing/key_flood.h"
 #include "app_window_fixture.h"
 
 namespace {

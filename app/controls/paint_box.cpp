@@ -7,7 +7,7 @@
 #include <cassert>
 #include <cmath>
 
-#include "app/input_lag.h"
+#include "app/input_timing/input_lag.h"
 #include "app/zoom/view_scale.h"
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {

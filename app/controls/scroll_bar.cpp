@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-#include "app/input_lag.h"
-#include "app/key_flood.h"
+#include "app/input_timing/input_lag.h"
+#include "app/input_timing/key_flood.h"
 
 TScrollBar::TScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent), shownPosition_(sliderPosition()) {

@@ -1,4 +1,4 @@
-#include "app/key_flood.h"
+#include "app/input_timing/key_flood.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <cstring>
 
-#include "app/input_lag.h"
+#include "app/input_timing/input_lag.h"
 #include "app/controls/scroll_bar.h"
 
 namespace {

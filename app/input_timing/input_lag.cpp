@@ -1,4 +1,4 @@
-#include "app/input_lag.h"
+#include "app/input_timing/input_lag.h"
 
 #include <chrono>
 #include <limits>
