@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTimer>
 
-#include "app/memory_release.h"
+#include "app/startup/memory_release.h"
 #include "app/unit1.h"
 #include "app/zoom/view_scale.h"
 #include "draw/spectrum_view.h"

@@ -3,9 +3,9 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "app/application_id.h"
-#include "app/command_line.h"
-#include "app/display_check.h"
+#include "app/startup/application_id.h"
+#include "app/startup/command_line.h"
+#include "app/startup/display_check.h"
 #include "app/input_timing/key_flood.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "tests/app_window_fixture.h"
 
 namespace {

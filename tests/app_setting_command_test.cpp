@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "app/menu/context_menu.h"
 #include "app/menu/setting_command.h"
 #include "tests/app_window_fixture.h"

@@ -11,7 +11,7 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 #include "app/menu/picture_export.h"
 #include "app/zoom/window_zoom.h"
 #include "app/zoom/zoomable.h"

@@ -1,4 +1,4 @@
-#include "app/memory_release.h"
+#include "app/startup/memory_release.h"
 
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 
