@@ -6,7 +6,7 @@
 #include "app/unit1.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
-#include "model/kinematics.h"
+#include "model/physics/kinematics.h"
 
 std::unique_ptr<TBitmap> DiagramBitmap;
 std::unique_ptr<TBitmap> SpectrumBitmap;

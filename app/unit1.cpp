@@ -15,7 +15,7 @@
 #include "app/menu/context_menu.h"
 #include "app/controls/window_style.h"
 #include "app/zoom/window_zoom.h"
-#include "model/constants.h"
+#include "model/physics/constants.h"
 #include "pictures/pictures.h"
 
 TForm1* Form1 = nullptr;

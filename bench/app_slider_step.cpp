@@ -13,7 +13,7 @@
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
 #include "app/unit1.h"
-#include "model/constants.h"
+#include "model/physics/constants.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // seven read-outs, and the 790 spectrum samples, stepping as a slider does.
 #include <benchmark/benchmark.h>
 
-#include "model/kinematics.h"
-#include "model/spectrum.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/spectrum.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // slider positions, computed afresh from the model. Paid only when a screen reader asks.
 #include <benchmark/benchmark.h>
 
-#include "model/view_descriptions.h"
+#include "model/lesson/view_descriptions.h"
 
 namespace {
 

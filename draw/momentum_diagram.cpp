@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "draw/view_labels.h"
-#include "model/constants.h"
-#include "model/extended.h"
+#include "model/physics/constants.h"
+#include "model/physics/extended.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/scatter_state.h"
+#include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "draw/wu_line.h"
-#include "model/number_format.h"
+#include "model/physics/number_format.h"
 #include "platform/canvas.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "model/measurement_series.h"
+#include "model/lesson/measurement_series.h"
 #include "platform/bitmap.h"
 
 // The plot's size in layout pixels.

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "draw/view_labels.h"
-#include "model/constants.h"
-#include "model/extended.h"
+#include "model/physics/constants.h"
+#include "model/physics/extended.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "draw/momentum_diagram.h"
 #include "draw/spectrum_view.h"
-#include "model/spectrum.h"
+#include "model/physics/spectrum.h"
 
 void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
                            TBitmap& diagram, const PackedPicture& diagramPicture, TBitmap& spectrum,

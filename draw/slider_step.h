@@ -4,7 +4,7 @@
 // state neither allocates.
 #pragma once
 
-#include "model/scatter_state.h"
+#include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
 
 // state and values: as ComputeKinematics left them; the spectrum samples and the peak are

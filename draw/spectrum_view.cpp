@@ -8,8 +8,8 @@
 #include <limits>
 
 #include "draw/wu_line.h"
-#include "model/extended.h"
-#include "model/number_format.h"
+#include "model/physics/extended.h"
+#include "model/physics/number_format.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/spectrum.h"
+#include "model/physics/spectrum.h"
 #include "platform/canvas.h"
 
 inline constexpr TColor SpectrumCurveColor = 0x0000BE;  // dark red, RGB(190, 0, 0)

@@ -3,8 +3,8 @@
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
 #include "draw/spectrum_view.h"
-#include "model/kinematics.h"
-#include "model/spectrum.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/spectrum.h"
 #include "platform/canvas.h"
 
 int ViewPictureWidth(ViewPictureKind view) {

@@ -3,7 +3,7 @@
 // window draws it at that scale. Both editions save and copy these.
 #pragma once
 
-#include "model/start_values.h"
+#include "model/lesson/start_values.h"
 #include "platform/bitmap.h"
 
 enum class ViewPictureKind { Setup, Diagram, Spectrum };

@@ -9,7 +9,7 @@
 #include <span>
 #include <utility>
 
-#include "model/extended.h"
+#include "model/physics/extended.h"
 
 namespace {
 

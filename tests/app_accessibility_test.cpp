@@ -12,7 +12,7 @@
 #include <map>
 #include <vector>
 
-#include "model/view_descriptions.h"
+#include "model/lesson/view_descriptions.h"
 #include "tests/app_window_fixture.h"
 
 namespace {

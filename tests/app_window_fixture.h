@@ -27,8 +27,8 @@
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
 #include "draw/spectrum_view.h"
-#include "model/kinematics.h"
-#include "model/spectrum.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/spectrum.h"
 #include "platform/canvas.h"
 
 // The seven read-outs in a fixed order: Edit1, Edit7, Edit8, Edit11, Edit3, Edit4, Edit2.

@@ -12,8 +12,8 @@
 
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
-#include "model/constants.h"
-#include "model/kinematics.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 

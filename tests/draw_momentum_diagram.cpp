@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "model/kinematics.h"
+#include "model/physics/kinematics.h"
 #include "pictures/pictures.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <ostream>
 
 #include "draw/spectrum_view.h"
-#include "model/kinematics.h"
-#include "model/spectrum.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/spectrum.h"
 #include "pictures/pictures.h"
 #include "platform/canvas.h"
 

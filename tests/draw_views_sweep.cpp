@@ -9,8 +9,8 @@
 
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
-#include "model/constants.h"
-#include "model/kinematics.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
 #include "pictures/pictures.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "model/extended.h"
-#include "model/extended_emulation.h"
+#include "model/physics/extended.h"
+#include "model/physics/extended_emulation.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "these tests compare with the x87 unit");

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
-#include "model/constants.h"
-#include "model/kinematics.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
 
 namespace {
 

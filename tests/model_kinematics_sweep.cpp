@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/constants.h"
-#include "model/kinematics.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "model/kinematics.h"
-#include "model/measurement_series.h"
+#include "model/physics/kinematics.h"
+#include "model/lesson/measurement_series.h"
 
 namespace {
 

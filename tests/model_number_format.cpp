@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "model/number_format.h"
+#include "model/physics/number_format.h"
 
 namespace {
 

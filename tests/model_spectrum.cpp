@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "model/kinematics.h"
-#include "model/spectrum.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/spectrum.h"
 
 namespace {
 

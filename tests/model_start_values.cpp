@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/constants.h"
-#include "model/start_address.h"
-#include "model/start_values.h"
+#include "model/physics/constants.h"
+#include "model/lesson/start_address.h"
+#include "model/lesson/start_values.h"
 
 namespace {
 

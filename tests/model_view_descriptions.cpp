@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/kinematics.h"
-#include "model/view_descriptions.h"
+#include "model/physics/kinematics.h"
+#include "model/lesson/view_descriptions.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/accessibility/accessible_view.h"
 #include "app/controls/focus_mark.h"
 #include "app/unit1.h"
-#include "model/view_descriptions.h"
+#include "model/lesson/view_descriptions.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/unit1.h"
-#include "model/view_descriptions.h"
+#include "model/lesson/view_descriptions.h"
 
 AccessibleSlider::AccessibleSlider(TScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "app/zoom/zoomable.h"
-#include "model/read_out_text.h"
+#include "model/physics/read_out_text.h"
 
 class TEdit : public QLineEdit, public Zoomable {
   Q_OBJECT

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/unit1.h"
-#include "model/start_values.h"
+#include "model/lesson/start_values.h"
 
 QString CommandForSetting(const TForm1& form) {
   const StartPositions positions{form.ScrollBar1->Position(), form.ScrollBar2->Position(),

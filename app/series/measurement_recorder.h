@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstddef>
 
-#include "model/measurement_series.h"
+#include "model/lesson/measurement_series.h"
 
 class QLabel;
 class TForm1;

@@ -20,7 +20,7 @@
 #include "app/series/measurement_recorder.h"
 #include "app/unit1.h"
 #include "draw/series_plot.h"
-#include "model/measurement_series.h"
+#include "model/lesson/measurement_series.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/zoom/window_zoom.h"
-#include "model/constants.h"
+#include "model/physics/constants.h"
 
 namespace {
 

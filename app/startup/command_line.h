@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/start_values.h"
+#include "model/lesson/start_values.h"
 
 struct CommandLineDecision {
   // Start the window at Positions, or print Text and end with ExitStatus.

@@ -8,9 +8,9 @@
 
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
-#include "model/constants.h"
-#include "model/kinematics.h"
-#include "model/number_format.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/number_format.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 #include "tests/support/allocation_counter.h"

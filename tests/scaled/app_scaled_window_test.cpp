@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "draw/slider_step.h"
-#include "model/constants.h"
+#include "model/physics/constants.h"
 #include "platform/scale.h"
 #include "tests/app_window_fixture.h"
 #include "tests/support/steep_columns.h"

@@ -18,7 +18,7 @@
 
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
-#include "model/kinematics.h"
+#include "model/physics/kinematics.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
 #include "platform/scale.h"

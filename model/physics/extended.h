@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "model/extended_emulation.h"
+#include "model/physics/extended_emulation.h"
 
 // GAMMASTREU_EMULATED_EXTENDED forces the emulation on x87 machines too, so that the two
 // can be compared without a WebAssembly build.

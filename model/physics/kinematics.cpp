@@ -1,13 +1,13 @@
 // Compton kinematics. Every expression keeps the order of evaluation written in its
 // parentheses, every intermediate result is extended, and a value is rounded to double only
 // where it is stored as one: the read-outs depend on those last bits.
-#include "model/kinematics.h"
+#include "model/physics/kinematics.h"
 
 #include <cassert>
 #include <cstdlib>
 
-#include "model/constants.h"
-#include "model/number_format.h"
+#include "model/physics/constants.h"
+#include "model/physics/number_format.h"
 
 namespace {
 

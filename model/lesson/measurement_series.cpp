@@ -1,12 +1,12 @@
 // The measurement series, its fit and its texts.
-#include "model/measurement_series.h"
+#include "model/lesson/measurement_series.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "model/kinematics.h"
-#include "model/number_format.h"
-#include "model/scatter_state.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/number_format.h"
+#include "model/physics/scatter_state.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-#include "model/read_out_text.h"
+#include "model/physics/read_out_text.h"
 
-#include "model/extended.h"
-#include "model/spectrum.h"
+#include "model/physics/extended.h"
+#include "model/physics/spectrum.h"
 
 struct ScatterState {
   Extended SourceMomentum = 0;    // N·s, then drawing units

@@ -1,11 +1,11 @@
-#include "model/view_descriptions.h"
+#include "model/lesson/view_descriptions.h"
 
 #include <cstdlib>
 
-#include "model/constants.h"
-#include "model/kinematics.h"
-#include "model/number_format.h"
-#include "model/spectrum.h"
+#include "model/physics/constants.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/number_format.h"
+#include "model/physics/spectrum.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // x87 unit does. The transcendental functions work in a wider floating format of our own
 // (a 128-bit significand) with their own argument reduction and series, and round once
 // at the end.
-#include "model/extended_emulation.h"
+#include "model/physics/extended_emulation.h"
 
 #include <algorithm>
 #include <array>

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/constants.h"
-#include "model/extended.h"
+#include "model/physics/constants.h"
+#include "model/physics/extended.h"
 
 // The table's columns, in order.
 enum class SeriesColumn {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "model/extended.h"
+#include "model/physics/extended.h"
 
 struct SpectrumSample {
   double Wavelength = 0;  // pm

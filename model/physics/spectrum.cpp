@@ -1,11 +1,11 @@
 // The model spectrum. The sum is built term by term in extended precision in a fixed order
 // and rounded to double once at the end.
-#include "model/spectrum.h"
+#include "model/physics/spectrum.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "model/constants.h"
+#include "model/physics/constants.h"
 
 namespace {
 

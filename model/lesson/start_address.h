@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/start_values.h"
+#include "model/lesson/start_values.h"
 
 struct StartAddressReading {
   StartPositions Positions;

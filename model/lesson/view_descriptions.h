@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/scatter_state.h"
+#include "model/physics/scatter_state.h"
 
 // The sliders' spoken values. The angle is the setup view's: -position degrees, so the
 // start position -50 reads "50 °" (spectrometer above the beam) and +50 reads "-50 °".

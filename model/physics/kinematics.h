@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "model/scatter_state.h"
+#include "model/physics/scatter_state.h"
 
 // anglePosition: -170..170 (degrees; only the magnitude enters the physics, the sign sets
 // MirrorSign). energyPosition: 550..8000 (steps of 100 eV). decimalSeparator: the locale's,

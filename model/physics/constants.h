@@ -3,7 +3,7 @@
 // build starts from the same bits; the decimal value stands beside it.
 #pragma once
 
-#include "model/extended.h"
+#include "model/physics/extended.h"
 
 inline constexpr Extended PlanckConstant =
     Extended(0xd.c305be91e1aa3e6p-114L);             // 6.62606876e-34 J·s

@@ -12,7 +12,7 @@
 // read "0" ("12345,68" is "12346,00"). A value that rounds to zero reads without sign.
 //
 // Every value must be finite (asserted): the model makes no other.
-#include "model/number_format.h"
+#include "model/physics/number_format.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,8 +1,8 @@
-#include "model/start_values.h"
+#include "model/lesson/start_values.h"
 
 #include <cstdlib>
 
-#include "model/constants.h"
+#include "model/physics/constants.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "model/extended.h"
-#include "model/read_out_text.h"
+#include "model/physics/extended.h"
+#include "model/physics/read_out_text.h"
 
 // 15 significant digits, trailing zeros dropped, separator only before remaining fraction
 // digits; zero reads "0".

@@ -1,4 +1,4 @@
-#include "model/start_address.h"
+#include "model/lesson/start_address.h"
 
 #include <algorithm>
 #include <cstddef>
