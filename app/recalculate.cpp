@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QString>
 
-#include "app/accessibility/accessibility.h"
+#include "app/redraw_listener.h"
 #include "app/unit1.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
@@ -17,7 +17,12 @@ ReadOutTexts CurrentReadOutTexts;
 namespace {
 std::uint64_t recalculateRuns = 0;
 std::uint64_t drawSetupRuns = 0;
+RedrawListener* redrawListener = nullptr;
 }  // namespace
+
+void SetRedrawListener(RedrawListener* listener) {
+  redrawListener = listener;
+}
 
 std::uint64_t RecalculateRunCount() {
   return recalculateRuns;
@@ -65,7 +70,7 @@ void Recalculate() {
     form.PaintBox1->UpdateChanged(*DiagramBitmap);
     form.PaintBox3->RepaintChanged(*SpectrumBitmap);
   }
-  AnnounceRecalculated(form);
+  if (redrawListener != nullptr) redrawListener->Recalculated(form);
 }
 
 void DrawSetup() {
@@ -73,7 +78,7 @@ void DrawSetup() {
   TForm1& form = *Form1;
   DrawSetupView(*SetupBitmap, form.Image1->Background(), form.ScrollBar1->Position());
   form.PaintBox2->RepaintChanged(*SetupBitmap);
-  AnnounceSetupDrawn(form);
+  if (redrawListener != nullptr) redrawListener->SetupDrawn(form);
 }
 
 void RedrawViews() {

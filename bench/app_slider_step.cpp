@@ -1,6 +1,7 @@
 // One slider step end to end through the real window: the key press, the slider's change
 // handler, Recalculate (and DrawSetup for the angle) and the immediate repaint of the
-// paint boxes.
+// paint boxes; at 100 %, and at 200 % zoom as on a whiteboard (the views drawn by the core
+// at twice the screen's scale).
 #include <benchmark/benchmark.h>
 
 #include <QTest>
@@ -13,11 +14,14 @@
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
 #include "app/unit1.h"
+#include "app/zoom/window_zoom.h"
 #include "model/physics/constants.h"
 
 namespace {
 
-// One shown and activated window for every benchmark, so that repaints really paint.
+// One shown and activated window for every benchmark, so that repaints really paint. It is
+// the program's one window: the views' bitmaps are the program's, so a second window would
+// take them over.
 TForm1& ShownWindow() {
   static TForm1* form = [] {
     auto* window = new TForm1;
@@ -115,8 +119,8 @@ void BM_ReadOutDecimalSeparator(benchmark::State& state) {
 BENCHMARK(BM_ReadOutDecimalSeparator);
 
 // The energy and angle steps again with 1,000 recorded rows and the series' window open
-// beside the main window: a step must cost what it costs without them. Registered last,
-// as the rows stay for the rest of the program.
+// beside the main window: a step must cost what it costs without them. Registered after
+// the steps without them, as the rows stay for the rest of the program.
 TForm1& WindowWithSeries() {
   static TForm1& form = []() -> TForm1& {
     TForm1& window = ShownWindow();
@@ -144,5 +148,28 @@ void BM_AngleStepWith1000Rows(benchmark::State& state) {
   StepBackAndForth(state, WindowWithSeries().ScrollBar1);
 }
 BENCHMARK(BM_AngleStepWith1000Rows)->Unit(benchmark::kMicrosecond);
+
+// The window at a zoom, made large enough that the whole content is painted. The zoom
+// stays, so these are registered after every step at 100 %.
+TForm1& ZoomedWindow(int percent) {
+  TForm1& window = ShownWindow();
+  if (window.Zooming().Percent() != percent) {
+    window.resize(2100, 1500);
+    window.Zooming().SetPercent(percent);
+    QCoreApplication::processEvents();
+  }
+  return window;
+}
+
+// Compare with BM_EnergyStep and BM_AngleStep.
+void BM_EnergyStepAtZoom200(benchmark::State& state) {
+  StepBackAndForth(state, ZoomedWindow(200).ScrollBar2);
+}
+BENCHMARK(BM_EnergyStepAtZoom200)->Unit(benchmark::kMicrosecond);
+
+void BM_AngleStepAtZoom200(benchmark::State& state) {
+  StepBackAndForth(state, ZoomedWindow(200).ScrollBar1);
+}
+BENCHMARK(BM_AngleStepAtZoom200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

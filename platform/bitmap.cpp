@@ -10,27 +10,9 @@ TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 TBitmap::~TBitmap() = default;
 
 // The canvas refers to its bitmap, so a moved bitmap takes the canvas state along and
-// gets a canvas bound to itself.
-TBitmap::TBitmap(TBitmap&& other) noexcept
-    : width_(other.width_),
-      height_(other.height_),
-      scale_(other.scale_),
-      pixels_(std::move(other.pixels_)),
-      canvas_(std::make_unique<TCanvas>(*this)) {
-  canvas_->Pen = other.canvas_->Pen;
-  canvas_->Brush = other.canvas_->Brush;
-  canvas_->Font = other.canvas_->Font;
-  canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
-  other.width_ = other.height_ = 0;
-  other.scale_ = 1;
-  other.pixels_.clear();
-  drawn_.Resize(height_);
-  changed_.Resize(height_);
-  MarkAll();
-  other.drawn_.Resize(0);
-  other.changed_.Resize(0);
-  canvas_->PrepareForBitmap();
-  other.canvas_->PrepareForBitmap();
+// keeps a canvas bound to itself.
+TBitmap::TBitmap(TBitmap&& other) noexcept : TBitmap() {
+  *this = std::move(other);
 }
 
 TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {

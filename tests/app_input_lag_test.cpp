@@ -18,8 +18,7 @@ class AfterALateKeyPress : public ShownWindow {
   void SetUp() override {
     ShownWindow::SetUp();
     if (HasFatalFailure()) return;
-    bar = form->ScrollBar2;
-    bar->setFocus();
+    bar = FocusSlider(form->ScrollBar2, 3000);
     PressAgedKey(bar, Qt::Key_Right, 0);  // on time: learns the window system's clock
     PressAgedKey(bar, Qt::Key_Right, 500);
     QCoreApplication::processEvents();

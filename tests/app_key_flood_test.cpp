@@ -1,5 +1,5 @@
-// Key floods held before Qt handles them (app/input_timing/key_flood.h): the window-system events are
-// fed to the filter as the X server writes them, to the real window on the offscreen platform.
+// Key floods held before Qt handles them (app/input_timing/key_flood.h): the window-system events
+// are fed to the filter as the X server writes them, to the real window on the offscreen platform.
 #include <QCoreApplication>
 #include <array>
 #include <cstring>
@@ -38,9 +38,7 @@ class HeldFlood : public ShownWindow {
     ShownWindow::SetUp();
     KeyFlood::Learn(RightCode, 0, Qt::Key_Right);
     KeyFlood::Learn(LeftCode, 0, Qt::Key_Left);
-    form->ScrollBar2->setValue(1000);
-    form->ScrollBar2->setFocus();
-    QCoreApplication::processEvents();
+    FocusSlider(form->ScrollBar2, 1000);
   }
   // True when the filter keeps the event from Qt.
   bool Feed(XEvent event) {
@@ -58,19 +56,6 @@ class HeldFlood : public ShownWindow {
     }
     return held;
   }
-  void ExpectWindowShowsItsPosition() {
-    const int angle = form->ScrollBar1->Position();
-    const int energy = form->ScrollBar2->Position();
-    EXPECT_EQ(ShownReadOuts(*form), ModelReadOuts(angle, energy));
-    const ReferenceViews expected =
-        DrawReferenceViews(*form, angle, energy, form->ScrollBar3->Position());
-    EXPECT_TRUE(SameBitmap(*DiagramBitmap, expected.diagram));
-    EXPECT_TRUE(SameBitmap(*SpectrumBitmap, expected.spectrum));
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(PaintBoxShows(form->PaintBox1, *DiagramBitmap));
-    EXPECT_TRUE(PaintBoxShows(form->PaintBox3, *SpectrumBitmap));
-  }
-
   KeyFlood flood;
 };
 
@@ -87,7 +72,8 @@ TEST_F(HeldFlood, AClickAfterABurstFollowsEveryHeldStep) {
   EXPECT_EQ(KeyFlood::Held(), 0);
   EXPECT_EQ(form->ScrollBar2->Position(), 1299);
   EXPECT_EQ(RecalculateRunCount() - recalculations, 299u);
-  ExpectWindowShowsItsPosition();
+  QCoreApplication::processEvents();
+  ExpectWindowFollowsItsSliders(*form);
 }
 
 // Held steps left alone are applied by the window's event loop, in slices.
@@ -98,7 +84,8 @@ TEST_F(HeldFlood, HeldStepsAreTakenByTheEventLoop) {
   for (int i = 0; i < 1000 && KeyFlood::Held() > 0; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(KeyFlood::Held(), 0);
   EXPECT_EQ(form->ScrollBar2->Position(), 1000 + 2000 - 500);
-  ExpectWindowShowsItsPosition();
+  QCoreApplication::processEvents();
+  ExpectWindowFollowsItsSliders(*form);
 }
 
 // What is not a flood goes Qt's way: presses a frame apart, keys no slider answered,

@@ -36,9 +36,7 @@ class SliderKey : public ShownWindow, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(SliderKey, MovesThePositionAndRedrawsAsTheModelSays) {
   const KeyCase& c = GetParam();
-  TScrollBar* bar = SliderOf(*form, c.slider);
-  bar->setValue(c.from);
-  bar->setFocus();
+  TScrollBar* bar = FocusSlider(SliderOf(*form, c.slider), c.from);
   const std::uint64_t recalculations = RecalculateRunCount();
   const std::uint64_t setupDrawings = DrawSetupRunCount();
   const TBitmap setupBefore = [&] {
@@ -55,20 +53,10 @@ TEST_P(SliderKey, MovesThePositionAndRedrawsAsTheModelSays) {
   EXPECT_EQ(RecalculateRunCount() - recalculations, moved ? 1u : 0u);
   EXPECT_EQ(DrawSetupRunCount() - setupDrawings, moved && angle ? 1u : 0u);
 
-  const int anglePosition = form->ScrollBar1->Position();
-  const int energyPosition = form->ScrollBar2->Position();
-  EXPECT_EQ(ShownReadOuts(*form), ModelReadOuts(anglePosition, energyPosition));
-  const ReferenceViews expected =
-      DrawReferenceViews(*form, anglePosition, energyPosition, form->ScrollBar3->Position());
-  EXPECT_TRUE(SameBitmap(*DiagramBitmap, expected.diagram));
-  EXPECT_TRUE(SameBitmap(*SpectrumBitmap, expected.spectrum));
-  EXPECT_TRUE(SameBitmap(*SetupBitmap, expected.setup));
+  ExpectWindowFollowsItsSliders(*form);
   if (!angle) {
     EXPECT_TRUE(SameBitmap(*SetupBitmap, setupBefore));
   }
-  EXPECT_TRUE(PaintBoxShows(form->PaintBox1, *DiagramBitmap));
-  EXPECT_TRUE(PaintBoxShows(form->PaintBox3, *SpectrumBitmap));
-  EXPECT_TRUE(PaintBoxShows(form->PaintBox2, *SetupBitmap));
 }
 
 // Left and up decrease, right and down increase, on the vertical and the horizontal

@@ -31,17 +31,14 @@ TEST(WindowStartUp, ShowsBareViewsUntilActivatedThenComputesOnce) {
 
   EXPECT_EQ(RecalculateRunCount(), recalculations + 1);
   EXPECT_EQ(DrawSetupRunCount(), setupDrawings + 1);
-  EXPECT_EQ(ShownReadOuts(form), ModelReadOuts(-50, 3000));
   EXPECT_EQ(form.Edit12->Text(), QStringLiteral("Cursor"));
   EXPECT_EQ(QApplication::focusWidget(), form.Button3);
 
-  const ReferenceViews expected = DrawReferenceViews(form, -50, 3000, 20);
-  EXPECT_TRUE(SameBitmap(*DiagramBitmap, expected.diagram));
-  EXPECT_TRUE(SameBitmap(*SpectrumBitmap, expected.spectrum));
-  EXPECT_TRUE(SameBitmap(*SetupBitmap, expected.setup));
-  EXPECT_TRUE(PaintBoxShows(form.PaintBox1, *DiagramBitmap));
-  EXPECT_TRUE(PaintBoxShows(form.PaintBox2, *SetupBitmap));
-  EXPECT_TRUE(PaintBoxShows(form.PaintBox3, *SpectrumBitmap));
+  // The start positions, and read-outs and views computed and drawn for them.
+  EXPECT_EQ(form.ScrollBar1->Position(), -50);
+  EXPECT_EQ(form.ScrollBar2->Position(), 3000);
+  EXPECT_EQ(form.ScrollBar3->Position(), 20);
+  ExpectWindowFollowsItsSliders(form);
 }
 
 TEST_F(ShownWindow, SwitchingBackNeitherRecomputesNorMovesTheFocus) {

@@ -140,6 +140,22 @@ inline bool PaintBoxShows(QWidget* paintBox, const TBitmap& bitmap) {
   return true;
 }
 
+// The window shows what its sliders say: the read-outs the model gives for their positions,
+// the three views as drawn from scratch for them, and each paint box showing its view.
+inline void ExpectWindowFollowsItsSliders(const TForm1& form) {
+  const int angle = form.ScrollBar1->Position();
+  const int energy = form.ScrollBar2->Position();
+  EXPECT_EQ(ShownReadOuts(form), ModelReadOuts(angle, energy));
+  const ReferenceViews expected =
+      DrawReferenceViews(form, angle, energy, form.ScrollBar3->Position());
+  EXPECT_TRUE(SameBitmap(*DiagramBitmap, expected.diagram));
+  EXPECT_TRUE(SameBitmap(*SpectrumBitmap, expected.spectrum));
+  EXPECT_TRUE(SameBitmap(*SetupBitmap, expected.setup));
+  EXPECT_TRUE(PaintBoxShows(form.PaintBox1, *DiagramBitmap));
+  EXPECT_TRUE(PaintBoxShows(form.PaintBox3, *SpectrumBitmap));
+  EXPECT_TRUE(PaintBoxShows(form.PaintBox2, *SetupBitmap));
+}
+
 // Names the widgets that paint, in the order they paint.
 class PaintRecorder : public QObject {
  public:
@@ -162,6 +178,15 @@ class ShownWindow : public ::testing::Test {
     form = std::make_unique<TForm1>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+
+  // Puts the slider at the position and gives it the keyboard focus, with the event loop
+  // run once so that the focus has arrived.
+  TScrollBar* FocusSlider(TScrollBar* bar, int position) {
+    bar->setValue(position);
+    bar->setFocus();
+    QCoreApplication::processEvents();
+    return bar;
   }
 
   std::unique_ptr<TForm1> form;

@@ -7,6 +7,7 @@
 #include "app/accessibility/accessible_slider.h"
 #include "app/accessibility/accessible_view.h"
 #include "app/controls/focus_mark.h"
+#include "app/redraw_listener.h"
 #include "app/unit1.h"
 #include "model/lesson/view_descriptions.h"
 
@@ -38,6 +39,20 @@ void SendDescriptionChanged(QWidget* widget) {
   QAccessible::updateAccessibility(&event);
 }
 
+// After each redraw: the views' descriptions changed.
+class RedrawAnnouncer final : public RedrawListener {
+ public:
+  void Recalculated(TForm1& form) override {
+    if (!QAccessible::isActive()) return;
+    SendDescriptionChanged(form.PaintBox1);
+    SendDescriptionChanged(form.PaintBox3);
+  }
+  void SetupDrawn(TForm1& form) override {
+    if (!QAccessible::isActive()) return;
+    SendDescriptionChanged(form.PaintBox2);
+  }
+};
+
 }  // namespace
 
 void InstallAccessibleInterfaces() {
@@ -45,6 +60,8 @@ void InstallAccessibleInterfaces() {
   if (installed) return;
   installed = true;
   QAccessible::installFactory(MakeInterface);
+  static RedrawAnnouncer announcer;
+  SetRedrawListener(&announcer);
 }
 
 void DescribeForAccessibility(TForm1& form) {
@@ -97,15 +114,4 @@ void DescribeForAccessibility(TForm1& form) {
   }
 
   new FocusMark(&form);
-}
-
-void AnnounceRecalculated(TForm1& form) {
-  if (!QAccessible::isActive()) return;
-  SendDescriptionChanged(form.PaintBox1);
-  SendDescriptionChanged(form.PaintBox3);
-}
-
-void AnnounceSetupDrawn(TForm1& form) {
-  if (!QAccessible::isActive()) return;
-  SendDescriptionChanged(form.PaintBox2);
 }

@@ -5,15 +5,11 @@
 
 class TForm1;
 
-// Lets the sliders, views, panels and pictures answer with our own accessible interfaces.
+// Lets the sliders, views, panels and pictures answer with our own accessible interfaces,
+// and has every redraw of the views announced (a check, while no screen reader listens).
 // Once per process, before the window's controls are made (later ones would keep Qt's).
 void InstallAccessibleInterfaces();
 
 // Names and descriptions of the window's controls, and the focus mark; at the end of
 // building the window.
 void DescribeForAccessibility(TForm1& form);
-
-// After each redraw: the views' descriptions changed. Costs one check while no screen reader
-// listens.
-void AnnounceRecalculated(TForm1& form);
-void AnnounceSetupDrawn(TForm1& form);

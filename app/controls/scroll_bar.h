@@ -7,8 +7,9 @@
 #include <QScrollBar>
 
 #include "app/controls/scroll_bar_pixels.h"
+#include "app/input_timing/key_stepper.h"
 
-class TScrollBar : public QScrollBar {
+class TScrollBar : public QScrollBar, public KeyStepper {
   Q_OBJECT
 
  public:
@@ -20,7 +21,7 @@ class TScrollBar : public QScrollBar {
   int LargeChange() const { return pageStep(); }
 
   // The step of one press of a key this slider answers; false for any other key.
-  bool StepForKey(int key);
+  bool StepForKey(int key) override;
 
  signals:
   void Change();

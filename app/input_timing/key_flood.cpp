@@ -5,10 +5,11 @@
 #include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QWidget>
 #include <cstring>
 
 #include "app/input_timing/input_lag.h"
-#include "app/controls/scroll_bar.h"
+#include "app/input_timing/key_stepper.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct State {
   bool catchUpPosted = false;
   int held = 0;
   int heldKey = 0;
-  QPointer<TScrollBar> heldSlider;
+  QPointer<QWidget> heldSlider;
 };
 
 State state;
@@ -128,8 +129,9 @@ bool KeyFlood::nativeEventFilter(const QByteArray& eventType, void* message, qin
     state.lastPress = stroke;
     state.lastPressTime = time;
     const auto learned = state.learned.constFind(LearnedIndex(stroke.code, stroke.state));
-    auto* slider = qobject_cast<TScrollBar*>(QApplication::focusWidget());
-    const bool sliderKey = learned != state.learned.constEnd() && slider != nullptr;
+    QWidget* slider = QApplication::focusWidget();
+    const bool sliderKey =
+        learned != state.learned.constEnd() && dynamic_cast<KeyStepper*>(slider) != nullptr;
     if (repeats && sliderKey && !state.undeliveredBreak &&
         (state.held == 0 || (state.heldSlider == slider && state.heldKey == *learned))) {
       Hold(*learned, slider);
@@ -167,7 +169,7 @@ bool KeyFlood::nativeEventFilter(const QByteArray& eventType, void* message, qin
   return false;
 }
 
-void KeyFlood::Hold(int key, TScrollBar* slider) {
+void KeyFlood::Hold(int key, QWidget* slider) {
   state.heldKey = key;
   state.heldSlider = slider;
   ++state.held;
@@ -187,7 +189,7 @@ void KeyFlood::ApplyHeld(qint64 budgetMs) {
       break;
     }
     --state.held;
-    state.heldSlider->StepForKey(state.heldKey);
+    dynamic_cast<KeyStepper&>(*state.heldSlider).StepForKey(state.heldKey);
     if (budgetMs >= 0 && clock.elapsed() >= budgetMs) break;
   }
 }

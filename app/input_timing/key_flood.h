@@ -19,7 +19,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 
-class TScrollBar;
+class QWidget;
 
 class KeyFlood : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
@@ -30,8 +30,8 @@ class KeyFlood : public QObject, public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-  // Called by a slider for each key press it answered: from then on a flood of the same
-  // key (X key code and modifier state) may be held.
+  // Called by a slider (a KeyStepper) for each key press it answered: from then on a flood of the
+  // same key (X key code and modifier state) may be held.
   static void Learn(quint32 keyCode, quint32 modifierState, int key);
 
   // Steps held and not yet applied.
@@ -41,7 +41,7 @@ class KeyFlood : public QObject, public QAbstractNativeEventFilter {
   void customEvent(QEvent* event) override;
 
  private:
-  void Hold(int key, TScrollBar* slider);
+  void Hold(int key, QWidget* slider);
   void ApplyHeld(qint64 budgetMs);
   void NoteBreak();
   void PostCatchUp();
