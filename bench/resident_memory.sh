@@ -7,7 +7,7 @@ set -euo pipefail
 program=${1:-build/app/gammastreu}
 dpi=${2:-192}
 
-"$(dirname "$0")/../tests/support/with_xvfb.sh" -s "-screen 0 2400x2400x24" bash -c '
+"$(dirname "$0")/../tests/support/with_xvfb.sh" --screen 2400x2400x24 bash -c '
   set -euo pipefail
   program=$1 dpi=$2
   QT_QPA_PLATFORM=xcb QT_FONT_DPI=$dpi "$program" &

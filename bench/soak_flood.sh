@@ -8,9 +8,16 @@
 #   binary; CHUNKS=n sends n times 10,000 presses instead of 20 times)
 #   default: each 10,000 presses are one xdotool command naming every key (about 2,500 a second)
 #   --fast:  xdotool key --delay 0 --repeat 5000, twice per 10,000 (about 10,000 a second)
-# Needs Xvfb, xdotool, xwininfo and openbox (bash scripts/install-packages test installs them).
+# Needs xdotool, xwininfo and what tests/support/with_xvfb.sh needs (the virtual X server and
+# openbox); bash scripts/install-packages test installs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The script runs itself again in a virtual X server of its own with a window manager.
+if [ "${1-}" != --on-display ]; then
+  exec tests/support/with_xvfb.sh --screen 1280x1536x24 --dpi 96 --window-manager \
+    bench/soak_flood.sh --on-display "$@"
+fi
+shift
 mode=named
 chunks=${CHUNKS:-20}
 if [ "${1:-}" = --fast ]; then
@@ -23,7 +30,7 @@ grab=${GRAB:-$build_dir/bench/screen_grab}
 for tool in "$program" "$grab"; do
   [ -x "$tool" ] || { echo "missing $tool: build first (scripts/build)" >&2; exit 2; }
 done
-for tool in Xvfb xdotool xwininfo openbox; do
+for tool in xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
 done
 
@@ -35,14 +42,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number nobody else holds: the server picks it and writes it to the pipe.
-Xvfb -displayfd 3 -screen 0 1280x1536x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-manager=$!
-pids+=("$manager")
+manager=$WINDOW_MANAGER_PID
 LANG=de_DE.UTF-8 LC_ALL= "$program" 2>"${PROGRAM_LOG:-/dev/null}" &
 pid=$!
 pids+=("$pid")

@@ -11,6 +11,12 @@
 # onto the slider must bring it back, twice.
 # usage: click_after_key_flood.sh PROGRAM SCREEN_GRAB
 set -euo pipefail
+# The script runs itself again in a virtual X server of its own with a window manager.
+if [ "${1-}" != --on-display ]; then
+  exec "$(dirname "$0")/../support/with_xvfb.sh" --screen 1280x1536x24 --dpi 96 --window-manager \
+    "$0" --on-display "$@"
+fi
+shift
 program=$1 grab=$2
 work=$(mktemp -d)
 pids=()
@@ -20,12 +26,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1536x24 -dpi 96 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for ((i = 0; i < 100; i++)); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n 1 "$work/display")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
 LANG=de_DE.UTF-8 LC_ALL= "$program" 2>/dev/null &
 pid=$!
 pids+=("$pid")

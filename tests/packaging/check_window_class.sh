@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 id=$2
 
-"$(dirname "$0")/../support/with_xvfb.sh" -s "-screen 0 1280x1024x24" bash -c '
+"$(dirname "$0")/../support/with_xvfb.sh" --screen 1280x1024x24 bash -c '
   program=$1 id=$2
   fail() { echo "FAIL: $*"; kill "$pid" 2>/dev/null || true; exit 1; }
   LANG=C.UTF-8 "$program" --winkel 90 &

@@ -10,7 +10,7 @@ dpi=$3
 output_dir=$4
 mkdir -p "$output_dir"
 
-"$(dirname "$0")/../support/with_xvfb.sh" -s "-screen 0 2400x2400x24" bash -c '
+"$(dirname "$0")/../support/with_xvfb.sh" --screen 2400x2400x24 bash -c '
   set -euo pipefail
   program=$1 screen_check=$2 dpi=$3 output_dir=$4
   program_pid=

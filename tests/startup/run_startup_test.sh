@@ -10,7 +10,7 @@ mkdir -p "$output_dir"
 
 # Large enough for the restored window at (52, 206): without a window manager nothing
 # maximizes it.
-"$(dirname "$0")/../support/with_xvfb.sh" -s "-screen 0 1280x1536x24 -dpi 96" bash -c '
+"$(dirname "$0")/../support/with_xvfb.sh" --screen 1280x1536x24 --dpi 96 bash -c '
   program=$1 screen_check=$2 output_dir=$3
   LANG=de_DE.UTF-8 LC_ALL= "$program" &
   program_pid=$!

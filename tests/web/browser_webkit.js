@@ -1,19 +1,47 @@
 // WebKitGTK through WebKitWebDriver and its MiniBrowser, behind the same small interface as
-// the puppeteer sessions: a virtual display and a refusing proxy of its own, the browser
-// language from a generated locale, the page opened from disk.
+// the puppeteer sessions: a refusing proxy of its own, the browser language from a generated
+// locale, the page opened from disk. The browser shows its window on the X display that the
+// test runs in (tests/support/with_xvfb.sh, as CMake starts it). The driver is spoken to
+// through selenium-webdriver's W3C client, which needs no driver of its own kind: it only
+// opens a session at the driver's address.
 'use strict';
 const { spawn } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
-const { startVirtualDisplay } = require('./virtual_display');
+const { Button, Capabilities, Key, Origin, WebDriver } = require('selenium-webdriver');
+const { Executor, HttpClient } = require('selenium-webdriver/http');
 const { startRefusingProxy } = require('./refusing_proxy');
-const { WebDriverSession, keyValue } = require('./webdriver');
 
 const DRIVER = process.env.GAMMASTREU_WEBKIT_DRIVER || 'WebKitWebDriver';
 const BROWSER = process.env.GAMMASTREU_WEBKIT_BROWSER ||
                 '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+// The WebDriver key values of the keys the tests press, by their DOM names.
+const KEYS = {
+  Tab: Key.TAB, Enter: Key.ENTER, Shift: Key.SHIFT, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
+  End: Key.END, Home: Key.HOME, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
+  ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN,
+};
+
+function keyValue(key) {
+  const value = KEYS[key];
+  if (value === undefined) throw new Error(`no WebDriver key value for ${key}`);
+  return value;
+}
+
+// Runs fn(...args) in the page and returns its JSON value; a promise is awaited and a thrown
+// error comes back as a rejection here.
+async function evaluate(driver, fn, ...args) {
+  const script = `const done = arguments[arguments.length - 1];
+    Promise.resolve().then(() => (${fn}).apply(null, Array.from(arguments).slice(0, -1)))
+      .then((value) => done({ value: value === undefined ? null : value }),
+            (error) => done({ error: String((error && error.stack) || error) }));`;
+  const outcome = await driver.executeAsyncScript(script, ...args);
+  if (outcome && outcome.error !== undefined) throw new Error(`in the page: ${outcome.error}`);
+  return outcome.value;
+}
+
 // Generated de_DE.UTF-8 and en_US.UTF-8 locales: WebKitGTK takes the browser language from
 // the process locale.
 const LOCALES = process.env.GAMMASTREU_LOCALES;
@@ -126,26 +154,25 @@ async function openWebKitPage(pageFile, language, query = '?massstab=1') {
     fs.rmSync(folder, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   };
   try {
+    if (!process.env.DISPLAY) throw new Error('no DISPLAY: run the WebKit tests under tests/support/with_xvfb.sh');
     const fileUrl = pathToFileURL(copyWithRecorder(pageFile, folder)).href;
-    const display = await startVirtualDisplay();
-    stops.push(display.stop);
     const proxy = await startRefusingProxy();
     stops.push(proxy.stop);
     const driver = await startDriver({
-      ...process.env, ...localeEnvironment(language), DISPLAY: display.display, GDK_SCALE: '1',
+      ...process.env, ...localeEnvironment(language), GDK_SCALE: '1',
       GDK_BACKEND: 'x11', XDG_RUNTIME_DIR: folder, HOME: folder,
     });
     stops.push(driver.stop);
-    const session = await WebDriverSession.create(driver.port, {
+    const session = await WebDriver.createSession(new Executor(new HttpClient(`http://127.0.0.1:${driver.port}`)), new Capabilities({
       'webkitgtk:browserOptions': {
         binary: BROWSER,
         // 2D-canvas acceleration stays off: with it on (here on Mesa's software renderer) the
         // page process crashes after some thousand putImageData steps.
         args: ['--automation', '--enable-2d-canvas-acceleration=false', `--proxy=${proxy.url}`],
       },
-    });
-    stops.push(() => session.delete().catch(() => {}));
-    await session.setWindowRect({ x: 0, y: 0, width: 1200, height: 900 });
+    }));
+    stops.push(() => session.quit().catch(() => {}));
+    await session.manage().window().setRect({ x: 0, y: 0, width: 1200, height: 900 });
     const page = webKitPage(session, fileUrl, proxy, stopAll);
     await page.open(query);
     return page;
@@ -159,24 +186,24 @@ function webKitPage(session, fileUrl, proxy, stopAll) {
   let pageUrl = null;
   // The pointer's last place, for moves in steps as a hand makes them.
   let pointer = { x: 0, y: 0 };
-  const at = (x, y) => ({ type: 'pointerMove', origin: 'viewport', duration: 0, x: Math.floor(x), y: Math.floor(y) });
-  const boxOf = (id) => session.evaluate((elementId) => {
+  const moveTo = (actions, x, y) => actions.move({ origin: Origin.VIEWPORT, duration: 0, x: Math.floor(x), y: Math.floor(y) });
+  const boxOf = (id) => evaluate(session, (elementId) => {
     const r = document.getElementById(elementId).getBoundingClientRect();
     return { x: r.left, y: r.top, width: r.width, height: r.height };
   }, id);
   const mouse = {
     async move(x, y, { steps = 1 } = {}) {
-      const moves = [];
+      const moves = session.actions();
       for (let i = 1; i <= steps; ++i) {
-        moves.push(at(pointer.x + ((x - pointer.x) * i) / steps, pointer.y + ((y - pointer.y) * i) / steps));
+        moveTo(moves, pointer.x + ((x - pointer.x) * i) / steps, pointer.y + ((y - pointer.y) * i) / steps);
       }
-      await session.pointer(moves);
+      await moves.perform();
       pointer = { x, y };
     },
-    down: () => session.pointer([{ type: 'pointerDown', button: 0 }]),
-    up: () => session.pointer([{ type: 'pointerUp', button: 0 }]),
+    down: () => session.actions().press(Button.LEFT).perform(),
+    up: () => session.actions().release(Button.LEFT).perform(),
     async click(x, y) {
-      await session.pointer([at(x, y), { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }]);
+      await moveTo(session.actions(), x, y).press(Button.LEFT).release(Button.LEFT).perform();
       pointer = { x, y };
     },
   };
@@ -187,51 +214,52 @@ function webKitPage(session, fileUrl, proxy, stopAll) {
 
   return {
     engine: 'webkit',
-    evaluate: (fn, ...args) => session.evaluate(fn, ...args),
-    title: () => session.title(),
+    evaluate: (fn, ...args) => evaluate(session, fn, ...args),
+    title: () => session.getTitle(),
     // The page opened again with another query; the recorder starts anew with it.
     async open(otherQuery) {
       pageUrl = fileUrl + otherQuery;
-      await session.navigate(pageUrl);
-      await session.evaluate(() => window.gammastreu.ready.then(() => true));
+      await session.get(pageUrl);
+      await evaluate(session, () => window.gammastreu.ready.then(() => true));
     },
-    focus: (id) => session.evaluate((elementId) => document.getElementById(elementId).focus(), id),
+    focus: (id) => evaluate(session, (elementId) => document.getElementById(elementId).focus(), id),
     click: clickCentre,
     press(key, { shift = false } = {}) {
       const value = keyValue(key);
-      const presses = [{ type: 'keyDown', value }, { type: 'keyUp', value }];
-      if (shift) {
-        presses.unshift({ type: 'keyDown', value: keyValue('Shift') });
-        presses.push({ type: 'keyUp', value: keyValue('Shift') });
-      }
-      return session.keys(presses);
+      const presses = session.actions();
+      if (shift) presses.keyDown(Key.SHIFT);
+      presses.keyDown(value).keyUp(value);
+      if (shift) presses.keyUp(Key.SHIFT);
+      return presses.perform();
     },
     mouse,
-    screenshot: async (clip) => ({ png: await session.screenshot(), x: clip.x, y: clip.y }),
+    screenshot: async (clip) => ({ png: await session.takeScreenshot(), x: clip.x, y: clip.y }),
     // WebDriver tells an element's computed role and name; no description. The driver
     // answers only for rendered elements.
     async findAccessible(role, name) {
-      const ids = await session.evaluate(() => Array.from(document.querySelectorAll('#Form1 [id]'))
+      const ids = await evaluate(session, () => Array.from(document.querySelectorAll('#Form1 [id]'))
         .filter((element) => element.getClientRects().length > 0).map((element) => element.id));
       const found = [];
       for (const id of ids) {
-        const computed = await session.computedRoleAndName(`#${id}`);
-        if (computed.role === role && computed.name === name) found.push({ id, description: null });
+        const element = await session.findElement({ css: `#${id}` });
+        if (await element.getAriaRole() === role && await element.getAccessibleName() === name) {
+          found.push({ id, description: null });
+        }
       }
       return found;
     },
     async problems() {
-      return session.evaluate(() => window.gammastreuTestRecord.problems);
+      return evaluate(session, () => window.gammastreuTestRecord.problems);
     },
     async requests() {
-      const resources = await session.evaluate(() => window.gammastreuTestRecord.resources);
+      const resources = await evaluate(session, () => window.gammastreuTestRecord.resources);
       return [...proxy.requests, ...resources.filter((url) => url !== pageUrl && !url.startsWith('data:'))];
     },
     async closesOnClick(id, milliseconds) {
       await clickCentre(id);
       await new Promise((resolve) => setTimeout(resolve, milliseconds));
       try {
-        return (await session.windowHandles()).length === 0;
+        return (await session.getAllWindowHandles()).length === 0;
       } catch (error) {
         return true;
       }

@@ -11,16 +11,12 @@ screen_check=$2
 output_dir=$3
 mkdir -p "$output_dir"
 
-"$(dirname "$0")/../support/with_xvfb.sh" -s "-screen 0 1920x1080x24 -dpi 96" bash -c '
+"$(dirname "$0")/../support/with_xvfb.sh" --screen 1920x1080x24 --dpi 96 --window-manager bash -c '
   set -euo pipefail
   program=$1 screen_check=$2 output_dir=$3
-  openbox >/dev/null 2>&1 &
-  openbox_pid=$!
   program_pid=
   cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
-    kill "$openbox_pid" 2>/dev/null || true
-    wait "$openbox_pid" 2>/dev/null || true
   }
   trap cleanup EXIT
   fit=$(awk "BEGIN { printf \"%.17g\", 1080 / 713 }")
