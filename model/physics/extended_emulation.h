@@ -75,7 +75,7 @@ class EmulatedExtended {
                                               std::uint64_t significand) {
     EmulatedExtended result;
     result.negative_ = negative;
-    result.exponent_ = exponent;
+    result.biasedExponent_ = exponent - MinExponent;
     result.significand_ = significand;
     return result;
   }
@@ -84,11 +84,11 @@ class EmulatedExtended {
                                           bool sticky);
 
   constexpr bool IsNegative() const { return negative_; }
-  constexpr int Exponent() const { return exponent_; }
+  constexpr int Exponent() const { return biasedExponent_ + MinExponent; }
   constexpr std::uint64_t Significand() const { return significand_; }
-  constexpr bool IsZero() const { return exponent_ != SpecialExponent && significand_ == 0; }
-  constexpr bool IsNaN() const { return exponent_ == SpecialExponent && significand_ != 0; }
-  constexpr bool IsFinite() const { return exponent_ != SpecialExponent; }
+  constexpr bool IsZero() const { return Exponent() != SpecialExponent && significand_ == 0; }
+  constexpr bool IsNaN() const { return Exponent() == SpecialExponent && significand_ != 0; }
+  constexpr bool IsFinite() const { return Exponent() != SpecialExponent; }
 
   // Round to nearest even; exact for long double where that has at least 64 bits.
   explicit operator double() const;
@@ -143,7 +143,7 @@ class EmulatedExtended {
   static EmulatedExtended AddInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
   static bool IsNormal(const EmulatedExtended& x) {
-    return (x.significand_ >> 63) != 0 && x.exponent_ != SpecialExponent;
+    return (x.significand_ >> 63) != 0 && x.Exponent() != SpecialExponent;
   }
   // The normalized 128-bit significand high:low of a value at exponent, rounded to
   // high's 64 bits; falls back when the result leaves the normal range.
@@ -170,7 +170,9 @@ class EmulatedExtended {
   std::int64_t TruncatedMagnitudeSigned() const;
 
   std::uint64_t significand_ = 0;
-  std::int32_t exponent_ = MinExponent;
+  // The exponent less MinExponent: all-zero bits are +0, so that arrays of values start
+  // zeroed (static ones cost no bytes in the WebAssembly module's data).
+  std::int32_t biasedExponent_ = 0;
   bool negative_ = false;
 };
 
@@ -216,7 +218,7 @@ inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
     const ExtendedUInt128 product = MultiplyWords(a.significand_, b.significand_);
     auto high = static_cast<std::uint64_t>(product >> 64);
     auto low = static_cast<std::uint64_t>(product);
-    int exponent = a.exponent_ + b.exponent_ + 1;
+    int exponent = a.Exponent() + b.Exponent() + 1;
     if ((high >> 63) == 0) {
       high = (high << 1) | (low >> 63);
       low <<= 1;
@@ -232,11 +234,11 @@ inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
 inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
                                               const EmulatedExtended& b) {
   if (IsNormal(a) && IsNormal(b)) {
-    const bool aBigger = a.exponent_ > b.exponent_ ||
-                         (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const bool aBigger = a.Exponent() > b.Exponent() ||
+                         (a.Exponent() == b.Exponent() && a.significand_ >= b.significand_);
     const EmulatedExtended& big = aBigger ? a : b;
     const EmulatedExtended& small = aBigger ? b : a;
-    const int shift = big.exponent_ - small.exponent_;
+    const int shift = big.Exponent() - small.Exponent();
     // In two words, big:0 and the aligned small one: nothing is lost for shifts below 64,
     // so the sum is exact before rounding. (Plain 64-bit words: WebAssembly shifts 128-bit
     // integers by a library call.)
@@ -246,17 +248,17 @@ inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
       if (big.negative_ == small.negative_) {
         const std::uint64_t high = big.significand_ + smallHigh;
         if (high >= big.significand_) {
-          return RoundNormal(big.negative_, big.exponent_, high, smallLow);
+          return RoundNormal(big.negative_, big.Exponent(), high, smallLow);
         }
         // Carried into a 129th bit: one place down, the dropped bit joins the sticky part.
         const std::uint64_t low = (smallLow >> 1) | (high << 63) | (smallLow & 1);
-        return RoundNormal(big.negative_, big.exponent_ + 1, (high >> 1) | (std::uint64_t{1} << 63),
+        return RoundNormal(big.negative_, big.Exponent() + 1, (high >> 1) | (std::uint64_t{1} << 63),
                            low);
       }
       std::uint64_t low = 0 - smallLow;
       std::uint64_t high = big.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
       if (high == 0 && low == 0) return FromParts(false, MinExponent, 0);
-      int exponent = big.exponent_;
+      int exponent = big.Exponent();
       if (high == 0) {
         high = low;
         low = 0;
@@ -332,9 +334,9 @@ constexpr std::partial_ordering EmulatedExtended::Compare(const EmulatedExtended
   }
   // Magnitudes order as (exponent, significand); subnormals share the lowest exponent.
   std::partial_ordering magnitude = std::partial_ordering::equivalent;
-  if (a.exponent_ != b.exponent_) {
+  if (a.Exponent() != b.Exponent()) {
     magnitude =
-        a.exponent_ < b.exponent_ ? std::partial_ordering::less : std::partial_ordering::greater;
+        a.Exponent() < b.Exponent() ? std::partial_ordering::less : std::partial_ordering::greater;
   } else if (a.significand_ != b.significand_) {
     magnitude = a.significand_ < b.significand_ ? std::partial_ordering::less
                                                 : std::partial_ordering::greater;
