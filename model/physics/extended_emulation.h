@@ -19,10 +19,15 @@
 
 __extension__ typedef unsigned __int128 ExtendedUInt128;
 
+// The common paths of the basic operations go into their callers: an out-of-line call
+// passes and returns its values through memory, which in WebAssembly costs more than the
+// arithmetic of a normal operand's fast path.
+#define GAMMASTREU_EXTENDED_INLINE inline __attribute__((always_inline))
+
 // The full 128-bit product of two 64-bit words. WebAssembly has no such instruction, and
 // its 128-bit multiplication is a library call on two 128-bit operands: four 32-bit
 // partial products are quicker there.
-inline ExtendedUInt128 MultiplyWords(std::uint64_t a, std::uint64_t b) {
+GAMMASTREU_EXTENDED_INLINE ExtendedUInt128 MultiplyWords(std::uint64_t a, std::uint64_t b) {
 #if defined(__wasm__)
   const std::uint64_t aLow = a & 0xFFFFFFFF;
   const std::uint64_t aHigh = a >> 32;
@@ -108,22 +113,34 @@ class EmulatedExtended {
   }
   constexpr EmulatedExtended operator+() const { return *this; }
 
-  friend EmulatedExtended operator+(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator+(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Add(a, b);
   }
-  friend EmulatedExtended operator-(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator-(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Add(a, -b);
   }
-  friend EmulatedExtended operator*(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator*(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Multiply(a, b);
   }
-  friend EmulatedExtended operator/(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator/(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Divide(a, b);
   }
-  EmulatedExtended& operator+=(const EmulatedExtended& b) { return *this = Add(*this, b); }
-  EmulatedExtended& operator-=(const EmulatedExtended& b) { return *this = Add(*this, -b); }
-  EmulatedExtended& operator*=(const EmulatedExtended& b) { return *this = Multiply(*this, b); }
-  EmulatedExtended& operator/=(const EmulatedExtended& b) { return *this = Divide(*this, b); }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator+=(const EmulatedExtended& b) {
+    return *this = Add(*this, b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator-=(const EmulatedExtended& b) {
+    return *this = Add(*this, -b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator*=(const EmulatedExtended& b) {
+    return *this = Multiply(*this, b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator/=(const EmulatedExtended& b) {
+    return *this = Divide(*this, b);
+  }
 
   friend constexpr bool operator==(const EmulatedExtended& a, const EmulatedExtended& b) {
     return Compare(a, b) == std::partial_ordering::equivalent;
@@ -140,15 +157,18 @@ class EmulatedExtended {
   static EmulatedExtended Divide(const EmulatedExtended& a, const EmulatedExtended& b);
 
  private:
-  static EmulatedExtended AddInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
-  static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
-  static bool IsNormal(const EmulatedExtended& x) {
+  [[gnu::noinline]] static EmulatedExtended AddInGeneral(const EmulatedExtended& a,
+                                                         const EmulatedExtended& b);
+  [[gnu::noinline]] static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a,
+                                                              const EmulatedExtended& b);
+  GAMMASTREU_EXTENDED_INLINE static bool IsNormal(const EmulatedExtended& x) {
     return (x.significand_ >> 63) != 0 && x.Exponent() != SpecialExponent;
   }
   // The normalized 128-bit significand high:low of a value at exponent, rounded to
   // high's 64 bits; falls back when the result leaves the normal range.
-  static EmulatedExtended RoundNormal(bool negative, int exponent, std::uint64_t high,
-                                      std::uint64_t low) {
+  GAMMASTREU_EXTENDED_INLINE static EmulatedExtended RoundNormal(bool negative, int exponent,
+                                                                 std::uint64_t high,
+                                                                 std::uint64_t low) {
     if ((low >> 63) != 0 && ((low << 1) != 0 || (high & 1) != 0)) {
       ++high;
       if (high == 0) {
@@ -212,8 +232,8 @@ constexpr EmulatedExtended EmulatedExtended::Round(bool negative, int exponent,
   return FromParts(negative, exponent, kept);
 }
 
-inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
-                                                   const EmulatedExtended& b) {
+GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
+                                                                       const EmulatedExtended& b) {
   if (IsNormal(a) && IsNormal(b)) {
     const ExtendedUInt128 product = MultiplyWords(a.significand_, b.significand_);
     auto high = static_cast<std::uint64_t>(product >> 64);
@@ -231,8 +251,8 @@ inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
   return MultiplyInGeneral(a, b);
 }
 
-inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
-                                              const EmulatedExtended& b) {
+GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
+                                                                  const EmulatedExtended& b) {
   if (IsNormal(a) && IsNormal(b)) {
     const bool aBigger = a.Exponent() > b.Exponent() ||
                          (a.Exponent() == b.Exponent() && a.significand_ >= b.significand_);
@@ -252,8 +272,8 @@ inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
         }
         // Carried into a 129th bit: one place down, the dropped bit joins the sticky part.
         const std::uint64_t low = (smallLow >> 1) | (high << 63) | (smallLow & 1);
-        return RoundNormal(big.negative_, big.Exponent() + 1, (high >> 1) | (std::uint64_t{1} << 63),
-                           low);
+        return RoundNormal(big.negative_, big.Exponent() + 1,
+                           (high >> 1) | (std::uint64_t{1} << 63), low);
       }
       std::uint64_t low = 0 - smallLow;
       std::uint64_t high = big.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
