@@ -1,13 +1,19 @@
 // The web edition's speed in the system's headless Chromium: the time from opening the
 // file to the first computed frame, and one slider step (model, views and canvases
-// updated, through the slider's own key handler), as medians.
+// updated, through the slider's own key handler), as medians and 95th percentiles, each
+// beside the page's budget for that configuration where it has one.
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
-//        [--fit WIDTHxHEIGHT] [build-web/gammastreu.html]
+//        [--fit WIDTHxHEIGHT] [--cpu-slowdown N] [--profile PREFIX] [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
-// size in CSS pixels, the views drawn at the fit times R.
+// size in CSS pixels, the views drawn at the fit times R. --cpu-slowdown N has Chromium run
+// the page N times slower, standing in for a slow school laptop. --profile writes Chromium's
+// CPU profiles of one opening and of the steps to PREFIX-startup.cpuprofile and
+// PREFIX-steps.cpuprofile (for the browser's performance panel) and prints the functions
+// that took the most time; a page built with emscripten's --profiling-funcs shows the core's
+// function names.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -28,16 +34,72 @@ if (fitAt >= 0 && !fitTo) {
   console.error('--fit takes a browser window size such as 1920x1080');
   process.exit(2);
 }
+const slowdownAt = args.indexOf('--cpu-slowdown');
+const slowdown = slowdownAt >= 0 ? Number(args.splice(slowdownAt, 2)[1]) : 1;
+if (!(slowdown >= 1 && slowdown <= 20)) {
+  console.error('--cpu-slowdown takes a number from 1 to 20');
+  process.exit(2);
+}
+const profileAt = args.indexOf('--profile');
+const profilePrefix = profileAt >= 0 ? args.splice(profileAt, 2)[1] : null;
+if (profileAt >= 0 && !profilePrefix) {
+  console.error('--profile takes a file name prefix');
+  process.exit(2);
+}
 const windowSize = fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
 const query = fitTo ? '' : '?massstab=1';
 const page = path.resolve(args[0] || 'build-web/gammastreu.html');
 const LOADS = 15;
 const STEPS = 400;
 
-const median = (values) => {
+const percentile = (values, fraction) => {
   const sorted = [...values].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)];
+  return sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * fraction))];
 };
+const median = (values) => percentile(values, 0.5);
+
+// The page's budgets on this machine, by configuration: first frame and median step in ms,
+// and with a CPU four times slower the 95th percentile of a step at 4K.
+const fitName = fitTo ? `${windowSize.width}x${windowSize.height}` : '1:1';
+const budgets = {
+  pageKiB: 700,
+  firstFrame: slowdown === 1 ? { '1:1': 150, '3840x2160': 250 }[fitName] : undefined,
+  step: slowdown === 1 && (ratio === 1 || (ratio === 2 && fitName === '1920x1080'))
+    ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined }[fitName]
+    : undefined,
+  stepP95: slowdown === 4 && ratio === 1 && fitName === '3840x2160' ? 12 : undefined,
+};
+const against = (value, budget) =>
+  budget === undefined ? '' : ` (budget ${budget}: ${value <= budget ? 'met' : 'NOT met'})`;
+
+// The functions with the most samples of a CPU profile, by their own time.
+function topFunctions(profile, count) {
+  const selfTime = new Map();
+  const deltas = profile.timeDeltas;
+  const byId = new Map(profile.nodes.map((node) => [node.id, node]));
+  profile.samples.forEach((id, i) => {
+    const frame = byId.get(id).callFrame;
+    const name = `${frame.functionName || '(anonymous)'} ${frame.url ? path.basename(frame.url).slice(0, 30) : ''}`;
+    selfTime.set(name, (selfTime.get(name) || 0) + (deltas[i + 1] || 0) / 1000);
+  });
+  const total = [...selfTime.values()].reduce((a, b) => a + b, 0);
+  return [...selfTime.entries()].sort((a, b) => b[1] - a[1]).slice(0, count)
+    .map(([name, ms]) => `  ${ms.toFixed(1).padStart(8)} ms ${(100 * ms / total).toFixed(1).padStart(5)} %  ${name}`)
+    .join('\n');
+}
+
+async function profiled(cdp, name, work) {
+  if (!profilePrefix) return work();
+  await cdp.send('Profiler.enable');
+  await cdp.send('Profiler.setSamplingInterval', { interval: 100 });
+  await cdp.send('Profiler.start');
+  const result = await work();
+  const { profile } = await cdp.send('Profiler.stop');
+  const file = `${profilePrefix}-${name}.cpuprofile`;
+  fs.writeFileSync(file, JSON.stringify(profile));
+  console.log(`${name} profile in ${file}, most time in:\n${topFunctions(profile, 25)}`);
+  return result;
+}
 
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-bench-'));
@@ -51,21 +113,25 @@ async function main() {
   });
   try {
     const tab = await browser.newPage();
-    const firstFrames = [];
-    for (let i = 0; i < LOADS; ++i) {
+    const cdp = await tab.createCDPSession();
+    if (slowdown !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    const open = async () => {
       await tab.goto(pathToFileURL(page).href + query);
-      firstFrames.push(await tab.evaluate(async () => {
+      return tab.evaluate(async () => {
         await window.gammastreu.ready;
         while (window.gammastreu.firstFrameAt === undefined) {
           await new Promise((resolve) => requestAnimationFrame(resolve));
         }
         return window.gammastreu.firstFrameAt;
-      }));
-    }
+      });
+    };
+    const firstFrames = [];
+    for (let i = 0; i < LOADS; ++i) firstFrames.push(await open());
+    await profiled(cdp, 'startup', open);
 
     // Each step is one key press on the slider, timed around its synchronous handler:
     // back and forth, so every step changes the position.
-    const steps = await tab.evaluate((count) => {
+    const steps = await profiled(cdp, 'steps', () => tab.evaluate((count) => {
       const time = (id, keys) => {
         const slider = document.getElementById(id);
         const times = [];
@@ -82,16 +148,24 @@ async function main() {
         angle: time('ScrollBar1', ['ArrowDown', 'ArrowUp']),
         zoom: time('ScrollBar3', ['ArrowRight', 'ArrowLeft']),
       };
-    }, STEPS);
+    }, STEPS));
 
     const size = fs.statSync(page).size;
     const scale = await tab.evaluate(
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
-    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}, ` +
-                (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') + `views drawn at ${scale}`);
-    console.log(`first frame after opening: median ${median(firstFrames).toFixed(1)} ms over ${LOADS} loads`);
+    const kiB = size / 1024;
+    console.log(`page: ${page} (${kiB.toFixed(0)} KiB${against(Math.round(kiB), budgets.pageKiB)}), ` +
+                `device pixel ratio ${ratio}, ` +
+                (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') +
+                `views drawn at ${scale}` + (slowdown !== 1 ? `, CPU ${slowdown} times slower` : ''));
+    const firstFrame = median(firstFrames);
+    console.log(`first frame after opening: median ${firstFrame.toFixed(1)} ms over ${LOADS} loads` +
+                against(firstFrame, budgets.firstFrame));
     for (const [slider, times] of Object.entries(steps)) {
-      console.log(`${slider} slider step: median ${median(times).toFixed(2)} ms over ${STEPS} steps`);
+      const middle = median(times);
+      const p95 = percentile(times, 0.95);
+      console.log(`${slider} slider step: median ${middle.toFixed(2)} ms${against(middle, budgets.step)}, ` +
+                  `95th percentile ${p95.toFixed(2)} ms${against(p95, budgets.stepP95)} over ${STEPS} steps`);
     }
   } finally {
     await browser.close();

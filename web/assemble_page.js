@@ -1,10 +1,12 @@
 // Assembles the one-file page: the HTML template with its style sheet, the core (the
-// emscripten output with the WebAssembly module already inside), the front end's scripts
-// and the stored pictures put in place of their markers.
+// emscripten output, its WebAssembly module taken out, gzip-compressed and unpacked by
+// unpack_core.js), the front end's scripts and the stored pictures put in place of their
+// markers.
 // Usage: node assemble_page.js <page folder> <core.js> <info.jpg> <output.html>
 'use strict';
 const fs = require('fs');
 const path = require('path');
+const zlib = require('zlib');
 
 const [pageDir, corePath, infoPath, outPath] = process.argv.slice(2);
 if (!outPath) {
@@ -25,9 +27,23 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 const pageScripts = ['device_scale.js', 'page_fit.js', 'hit_areas.js', 'front.js',
                      'context_menu.js', 'series.js', 'pictures.js', 'links.js'];
 
+// The module inside the core, as emscripten's single-file output holds it: its data URI
+// empties, and the compressed module goes to the unpacker.
+function packedCore(coreFile) {
+  const core = read(coreFile);
+  const moduleUri = /(wasmBinaryFile\s*=\s*"data:application\/octet-stream;base64,)([A-Za-z0-9+/=]+)"/;
+  const found = moduleUri.exec(core);
+  if (!found) throw new Error('no WebAssembly module inside ' + coreFile);
+  const module = Buffer.from(found[2], 'base64');
+  const packed = zlib.gzipSync(module, { level: 9 }).toString('base64');
+  const unpacker = read(path.join(__dirname, 'unpack_core.js'));
+  if (!unpacker.includes("'PACKED_CORE_MODULE'")) throw new Error('unpack_core.js lost its marker');
+  return core.replace(moduleUri, '$1"') + '\n' + unpacker.replace("'PACKED_CORE_MODULE'", `'${packed}'`);
+}
+
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
-  '/*CORE*/': inlineScript(read(corePath)),
+  '/*CORE*/': inlineScript(packedCore(corePath)),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),

@@ -203,13 +203,13 @@ EmulatedExtended::operator double() const {
                      : std::numeric_limits<double>::infinity();
   }
   if (IsZero()) return negative_ ? -0.0 : 0.0;
-  if ((significand_ >> 63) != 0 && exponent_ >= -1022 && exponent_ < 1023) {
+  if ((significand_ >> 63) != 0 && Exponent() >= -1022 && Exponent() < 1023) {
     // A normal double: 53 bits, the carry of the rounding may reach the exponent field.
     std::uint64_t kept = significand_ >> 11;
     const std::uint64_t dropped = significand_ & 0x7FF;
     if (dropped > 0x400 || (dropped == 0x400 && (kept & 1) != 0)) ++kept;
     const std::uint64_t bits = (static_cast<std::uint64_t>(negative_) << 63) +
-                               (static_cast<std::uint64_t>(exponent_ + 1022) << 52) + kept;
+                               (static_cast<std::uint64_t>(Exponent() + 1022) << 52) + kept;
     return __builtin_bit_cast(double, bits);
   }
   const Normalized n = Normalize(*this);
@@ -233,13 +233,13 @@ EmulatedExtended::operator long double() const {
     return negative_ ? -std::numeric_limits<long double>::infinity()
                      : std::numeric_limits<long double>::infinity();
   }
-  const long double magnitude = std::ldexp(static_cast<long double>(significand_), exponent_ - 63);
+  const long double magnitude = std::ldexp(static_cast<long double>(significand_), Exponent() - 63);
   return negative_ ? -magnitude : magnitude;
 }
 
 std::int64_t EmulatedExtended::TruncatedMagnitudeSigned() const {
-  if (!IsFinite() || exponent_ < 0) return 0;
-  const std::uint64_t magnitude = exponent_ >= 63 ? significand_ : significand_ >> (63 - exponent_);
+  if (!IsFinite() || Exponent() < 0) return 0;
+  const std::uint64_t magnitude = Exponent() >= 63 ? significand_ : significand_ >> (63 - Exponent());
   return negative_ ? static_cast<std::int64_t>(0 - magnitude)
                    : static_cast<std::int64_t>(magnitude);
 }

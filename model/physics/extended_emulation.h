@@ -19,10 +19,15 @@
 
 __extension__ typedef unsigned __int128 ExtendedUInt128;
 
+// The common paths of the basic operations go into their callers: an out-of-line call
+// passes and returns its values through memory, which in WebAssembly costs more than the
+// arithmetic of a normal operand's fast path.
+#define GAMMASTREU_EXTENDED_INLINE inline __attribute__((always_inline))
+
 // The full 128-bit product of two 64-bit words. WebAssembly has no such instruction, and
 // its 128-bit multiplication is a library call on two 128-bit operands: four 32-bit
 // partial products are quicker there.
-inline ExtendedUInt128 MultiplyWords(std::uint64_t a, std::uint64_t b) {
+GAMMASTREU_EXTENDED_INLINE ExtendedUInt128 MultiplyWords(std::uint64_t a, std::uint64_t b) {
 #if defined(__wasm__)
   const std::uint64_t aLow = a & 0xFFFFFFFF;
   const std::uint64_t aHigh = a >> 32;
@@ -75,7 +80,7 @@ class EmulatedExtended {
                                               std::uint64_t significand) {
     EmulatedExtended result;
     result.negative_ = negative;
-    result.exponent_ = exponent;
+    result.biasedExponent_ = exponent - MinExponent;
     result.significand_ = significand;
     return result;
   }
@@ -84,11 +89,11 @@ class EmulatedExtended {
                                           bool sticky);
 
   constexpr bool IsNegative() const { return negative_; }
-  constexpr int Exponent() const { return exponent_; }
+  constexpr int Exponent() const { return biasedExponent_ + MinExponent; }
   constexpr std::uint64_t Significand() const { return significand_; }
-  constexpr bool IsZero() const { return exponent_ != SpecialExponent && significand_ == 0; }
-  constexpr bool IsNaN() const { return exponent_ == SpecialExponent && significand_ != 0; }
-  constexpr bool IsFinite() const { return exponent_ != SpecialExponent; }
+  constexpr bool IsZero() const { return Exponent() != SpecialExponent && significand_ == 0; }
+  constexpr bool IsNaN() const { return Exponent() == SpecialExponent && significand_ != 0; }
+  constexpr bool IsFinite() const { return Exponent() != SpecialExponent; }
 
   // Round to nearest even; exact for long double where that has at least 64 bits.
   explicit operator double() const;
@@ -108,22 +113,34 @@ class EmulatedExtended {
   }
   constexpr EmulatedExtended operator+() const { return *this; }
 
-  friend EmulatedExtended operator+(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator+(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Add(a, b);
   }
-  friend EmulatedExtended operator-(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator-(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Add(a, -b);
   }
-  friend EmulatedExtended operator*(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator*(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Multiply(a, b);
   }
-  friend EmulatedExtended operator/(const EmulatedExtended& a, const EmulatedExtended& b) {
+  friend GAMMASTREU_EXTENDED_INLINE EmulatedExtended operator/(const EmulatedExtended& a,
+                                                               const EmulatedExtended& b) {
     return Divide(a, b);
   }
-  EmulatedExtended& operator+=(const EmulatedExtended& b) { return *this = Add(*this, b); }
-  EmulatedExtended& operator-=(const EmulatedExtended& b) { return *this = Add(*this, -b); }
-  EmulatedExtended& operator*=(const EmulatedExtended& b) { return *this = Multiply(*this, b); }
-  EmulatedExtended& operator/=(const EmulatedExtended& b) { return *this = Divide(*this, b); }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator+=(const EmulatedExtended& b) {
+    return *this = Add(*this, b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator-=(const EmulatedExtended& b) {
+    return *this = Add(*this, -b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator*=(const EmulatedExtended& b) {
+    return *this = Multiply(*this, b);
+  }
+  GAMMASTREU_EXTENDED_INLINE EmulatedExtended& operator/=(const EmulatedExtended& b) {
+    return *this = Divide(*this, b);
+  }
 
   friend constexpr bool operator==(const EmulatedExtended& a, const EmulatedExtended& b) {
     return Compare(a, b) == std::partial_ordering::equivalent;
@@ -140,15 +157,18 @@ class EmulatedExtended {
   static EmulatedExtended Divide(const EmulatedExtended& a, const EmulatedExtended& b);
 
  private:
-  static EmulatedExtended AddInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
-  static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a, const EmulatedExtended& b);
-  static bool IsNormal(const EmulatedExtended& x) {
-    return (x.significand_ >> 63) != 0 && x.exponent_ != SpecialExponent;
+  [[gnu::noinline]] static EmulatedExtended AddInGeneral(const EmulatedExtended& a,
+                                                         const EmulatedExtended& b);
+  [[gnu::noinline]] static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a,
+                                                              const EmulatedExtended& b);
+  GAMMASTREU_EXTENDED_INLINE static bool IsNormal(const EmulatedExtended& x) {
+    return (x.significand_ >> 63) != 0 && x.Exponent() != SpecialExponent;
   }
   // The normalized 128-bit significand high:low of a value at exponent, rounded to
   // high's 64 bits; falls back when the result leaves the normal range.
-  static EmulatedExtended RoundNormal(bool negative, int exponent, std::uint64_t high,
-                                      std::uint64_t low) {
+  GAMMASTREU_EXTENDED_INLINE static EmulatedExtended RoundNormal(bool negative, int exponent,
+                                                                 std::uint64_t high,
+                                                                 std::uint64_t low) {
     if ((low >> 63) != 0 && ((low << 1) != 0 || (high & 1) != 0)) {
       ++high;
       if (high == 0) {
@@ -170,7 +190,9 @@ class EmulatedExtended {
   std::int64_t TruncatedMagnitudeSigned() const;
 
   std::uint64_t significand_ = 0;
-  std::int32_t exponent_ = MinExponent;
+  // The exponent less MinExponent: all-zero bits are +0, so that arrays of values start
+  // zeroed (static ones cost no bytes in the WebAssembly module's data).
+  std::int32_t biasedExponent_ = 0;
   bool negative_ = false;
 };
 
@@ -210,13 +232,13 @@ constexpr EmulatedExtended EmulatedExtended::Round(bool negative, int exponent,
   return FromParts(negative, exponent, kept);
 }
 
-inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
-                                                   const EmulatedExtended& b) {
+GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
+                                                                       const EmulatedExtended& b) {
   if (IsNormal(a) && IsNormal(b)) {
     const ExtendedUInt128 product = MultiplyWords(a.significand_, b.significand_);
     auto high = static_cast<std::uint64_t>(product >> 64);
     auto low = static_cast<std::uint64_t>(product);
-    int exponent = a.exponent_ + b.exponent_ + 1;
+    int exponent = a.Exponent() + b.Exponent() + 1;
     if ((high >> 63) == 0) {
       high = (high << 1) | (low >> 63);
       low <<= 1;
@@ -229,14 +251,14 @@ inline EmulatedExtended EmulatedExtended::Multiply(const EmulatedExtended& a,
   return MultiplyInGeneral(a, b);
 }
 
-inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
-                                              const EmulatedExtended& b) {
+GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
+                                                                  const EmulatedExtended& b) {
   if (IsNormal(a) && IsNormal(b)) {
-    const bool aBigger = a.exponent_ > b.exponent_ ||
-                         (a.exponent_ == b.exponent_ && a.significand_ >= b.significand_);
+    const bool aBigger = a.Exponent() > b.Exponent() ||
+                         (a.Exponent() == b.Exponent() && a.significand_ >= b.significand_);
     const EmulatedExtended& big = aBigger ? a : b;
     const EmulatedExtended& small = aBigger ? b : a;
-    const int shift = big.exponent_ - small.exponent_;
+    const int shift = big.Exponent() - small.Exponent();
     // In two words, big:0 and the aligned small one: nothing is lost for shifts below 64,
     // so the sum is exact before rounding. (Plain 64-bit words: WebAssembly shifts 128-bit
     // integers by a library call.)
@@ -246,17 +268,17 @@ inline EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,
       if (big.negative_ == small.negative_) {
         const std::uint64_t high = big.significand_ + smallHigh;
         if (high >= big.significand_) {
-          return RoundNormal(big.negative_, big.exponent_, high, smallLow);
+          return RoundNormal(big.negative_, big.Exponent(), high, smallLow);
         }
         // Carried into a 129th bit: one place down, the dropped bit joins the sticky part.
         const std::uint64_t low = (smallLow >> 1) | (high << 63) | (smallLow & 1);
-        return RoundNormal(big.negative_, big.exponent_ + 1, (high >> 1) | (std::uint64_t{1} << 63),
-                           low);
+        return RoundNormal(big.negative_, big.Exponent() + 1,
+                           (high >> 1) | (std::uint64_t{1} << 63), low);
       }
       std::uint64_t low = 0 - smallLow;
       std::uint64_t high = big.significand_ - smallHigh - (smallLow != 0 ? 1 : 0);
       if (high == 0 && low == 0) return FromParts(false, MinExponent, 0);
-      int exponent = big.exponent_;
+      int exponent = big.Exponent();
       if (high == 0) {
         high = low;
         low = 0;
@@ -332,9 +354,9 @@ constexpr std::partial_ordering EmulatedExtended::Compare(const EmulatedExtended
   }
   // Magnitudes order as (exponent, significand); subnormals share the lowest exponent.
   std::partial_ordering magnitude = std::partial_ordering::equivalent;
-  if (a.exponent_ != b.exponent_) {
+  if (a.Exponent() != b.Exponent()) {
     magnitude =
-        a.exponent_ < b.exponent_ ? std::partial_ordering::less : std::partial_ordering::greater;
+        a.Exponent() < b.Exponent() ? std::partial_ordering::less : std::partial_ordering::greater;
   } else if (a.significand_ != b.significand_) {
     magnitude = a.significand_ < b.significand_ ? std::partial_ordering::less
                                                 : std::partial_ordering::greater;

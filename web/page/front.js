@@ -59,7 +59,22 @@
     }
 
     // Lengths along the slider: the arrows at the ends, the thumb's track between them.
-    get length() { return this.vertical ? this.element.clientHeight : this.element.clientWidth; }
+    // The slider's own length is kept between changes of its size: read afresh at every
+    // step it would make the browser lay out the page that the step has just changed.
+    get length() {
+      if (this.knownLength === undefined) {
+        this.knownLength = this.vertical ? this.element.clientHeight : this.element.clientWidth;
+        if (!this.resizes) {
+          this.resizes = new ResizeObserver(() => {
+            const before = this.knownLength;
+            this.knownLength = undefined;
+            if (this.length !== before) this.place();
+          });
+          this.resizes.observe(this.element);
+        }
+      }
+      return this.knownLength;
+    }
     get arrowLength() { return 11; }
     get thumbLength() { return 26; }
     get trackLength() { return this.length - 2 * this.arrowLength; }
@@ -354,7 +369,16 @@
     // The info overlay covers every panel and the angle slider; neither button touches the
     // focus, the sliders, the read-outs or the views.
     const overlay = byId('Panel5');
-    byId('Button3').addEventListener('click', () => { overlay.hidden = false; });
+    // The info picture is not needed for the first frame: it loads once that is on the
+    // screen and the browser has time, or at once when the box opens before.
+    const infoPicture = byId('Image4');
+    const loadInfoPicture = () => {
+      if (!infoPicture.src && infoPicture.dataset.src) infoPicture.src = infoPicture.dataset.src;
+    };
+    byId('Button3').addEventListener('click', () => {
+      loadInfoPicture();
+      overlay.hidden = false;
+    });
     byId('Button1').addEventListener('click', () => {
       const hadFocus = document.activeElement === byId('Button1');
       overlay.hidden = true;
@@ -396,7 +420,11 @@
     byId('Button3').focus();
 
     // The moment the first computed frame reaches the screen, for the start-up benchmark.
-    requestAnimationFrame(() => { window.gammastreu.firstFrameAt = performance.now(); });
+    requestAnimationFrame(() => {
+      window.gammastreu.firstFrameAt = performance.now();
+      if (window.requestIdleCallback) requestIdleCallback(loadInfoPicture, { timeout: 500 });
+      else setTimeout(loadInfoPicture, 50);
+    });
 
     window.gammastreu.sliders = sliders;
     window.gammastreu.counts = counts;
