@@ -10,6 +10,7 @@
 #include "app/zoom/view_scale.h"
 #include "draw/spectrum_view.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 
 namespace {
 

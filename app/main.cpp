@@ -3,10 +3,11 @@
 #include <QIcon>
 #include <cstdio>
 
+#include "app/classroom_window.h"
+#include "app/input_timing/key_flood.h"
 #include "app/startup/application_id.h"
 #include "app/startup/command_line.h"
 #include "app/startup/display_check.h"
-#include "app/input_timing/key_flood.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"
 #include "pictures/pictures.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
   const QString programName = QApplication::applicationName();
   QApplication::setApplicationName(QString::fromLatin1(ApplicationId));
   QApplication::setWindowIcon(ApplicationIcon());
-  TForm1 form(decision.Positions);
+  ClassroomWindow form(decision.Positions);
   form.winId();
   QApplication::setApplicationName(programName);
   form.Zooming().SetPercent(decision.ZoomPercent);

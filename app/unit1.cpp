@@ -11,10 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include "app/accessibility/accessibility.h"
-#include "app/menu/context_menu.h"
 #include "app/controls/window_style.h"
-#include "app/zoom/window_zoom.h"
 #include "model/physics/constants.h"
 #include "pictures/pictures.h"
 
@@ -103,7 +100,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 TForm1::TForm1(QWidget* parent) : TForm1(StartPositions{}, parent) {}
 
 TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), start_(start) {
-  InstallAccessibleInterfaces();
   Form1 = this;
   setWindowTitle(QStringLiteral("Gammastreu"));
   setFont(WindowFont(8));
@@ -132,9 +128,6 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
-  DescribeForAccessibility(*this);
-  InstallContextMenu(*this);
-  zoom_ = new WindowZoom(*this);
 }
 
 TForm1::~TForm1() {

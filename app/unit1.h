@@ -21,14 +21,14 @@ class QLabel;
 class QPushButton;
 class QScreen;
 class QScrollArea;
-class WindowZoom;
 
 class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
   // Builds every control, then runs FormCreate. Sets Form1 to this window. The sliders
-  // get their start positions before any handler is attached.
+  // get their start positions before any handler is attached. The program builds it with
+  // its classroom features attached, as ClassroomWindow (classroom_window.h).
   explicit TForm1(QWidget* parent = nullptr);
   explicit TForm1(const StartPositions& start, QWidget* parent = nullptr);
   ~TForm1() override;
@@ -96,7 +96,6 @@ class TForm1 : public QWidget {
 
   // The zoom of the whole content: logical pixels per layout pixel (window_zoom.h).
   double Zoom() const { return layout_.Zoom(); }
-  WindowZoom& Zooming() const { return *zoom_; }
   // Places every control at the zoom, the content at the window's top left or centred in
   // it (full screen, without scroll bars), and draws the views anew at the screen's scale
   // times the zoom. The read-outs and the sliders stay as they are.
@@ -121,7 +120,6 @@ class TForm1 : public QWidget {
   QScrollArea* scrollArea_ = nullptr;
   QWidget* surface_ = nullptr;
   ZoomLayout layout_;
-  WindowZoom* zoom_ = nullptr;
   bool activated_ = false;
   QMetaObject::Connection screenConnection_;
   QMetaObject::Connection dpiConnection_;

@@ -11,6 +11,7 @@
 
 #include "allocation_counter.h"
 
+#include "app/classroom_window.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
 #include "app/unit1.h"
@@ -22,9 +23,9 @@ namespace {
 // One shown and activated window for every benchmark, so that repaints really paint. It is
 // the program's one window: the views' bitmaps are the program's, so a second window would
 // take them over.
-TForm1& ShownWindow() {
-  static TForm1* form = [] {
-    auto* window = new TForm1;
+ClassroomWindow& ShownWindow() {
+  static ClassroomWindow* form = [] {
+    auto* window = new ClassroomWindow;
     window->show();
     window->activateWindow();
     // Without a window manager (a virtual X server) the window may never become active;
@@ -151,8 +152,8 @@ BENCHMARK(BM_AngleStepWith1000Rows)->Unit(benchmark::kMicrosecond);
 
 // The window at a zoom, made large enough that the whole content is painted. The zoom
 // stays, so these are registered after every step at 100 %.
-TForm1& ZoomedWindow(int percent) {
-  TForm1& window = ShownWindow();
+ClassroomWindow& ZoomedWindow(int percent) {
+  ClassroomWindow& window = ShownWindow();
   if (window.Zooming().Percent() != percent) {
     window.resize(2100, 1500);
     window.Zooming().SetPercent(percent);

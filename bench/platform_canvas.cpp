@@ -81,7 +81,7 @@ void BM_RenderTextBoxLabel(benchmark::State& state) {
   font.Style.Bold = true;
   const double scale = static_cast<double>(state.range(0)) / 100;
   for (auto _ : state) {
-    TBitmap box = RenderTextBox(font, clWhite, "Spektrometer", scale);
+    BitmapPixels box = RenderTextBox(font, clWhite, "Spektrometer", scale);
     benchmark::DoNotOptimize(box.Bits());
   }
 }

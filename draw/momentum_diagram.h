@@ -7,6 +7,7 @@
 #include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 
 // Whole-pixel geometry derived from the model values and the zoom (5..150).
 struct DiagramGeometry {

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 
 struct SetupGeometry {
   double a = 0;  // arm angle in radians, counterclockwise from +x

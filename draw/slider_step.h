@@ -6,6 +6,7 @@
 
 #include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
+#include "platform/packed_picture.h"
 
 // state and values: as ComputeKinematics left them; the spectrum samples and the peak are
 // filled here. zoom: 5..150.

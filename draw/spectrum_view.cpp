@@ -90,7 +90,7 @@ double DeviceRow(double intensity, double peak, double scale) {
 // Draws the stroke through the rows at the column edges, rows[b + 1] for edge b, as bands
 // one column wide whose height is the stroke's width across its slope.
 void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
-  TBitmap& bitmap = canvas.Bitmap();
+  BitmapPixels& bitmap = canvas.Bitmap();
   const double scale = bitmap.Scale();
   const double half = canvas.DeviceWidth(1) * 0.5;
   // The curve starts at sample 1, the centre of layout column 1.

@@ -5,6 +5,7 @@
 
 #include "model/lesson/start_values.h"
 #include "platform/bitmap.h"
+#include "platform/packed_picture.h"
 
 enum class ViewPictureKind { Setup, Diagram, Spectrum };
 

@@ -1,10 +1,8 @@
 #include "platform/bitmap.h"
 
-#include <algorithm>
-#include <cassert>
+#include <utility>
 
 #include "platform/canvas.h"
-#include "platform/scale.h"
 
 TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
 TBitmap::~TBitmap() = default;
@@ -17,104 +15,23 @@ TBitmap::TBitmap(TBitmap&& other) noexcept : TBitmap() {
 
 TBitmap& TBitmap::operator=(TBitmap&& other) noexcept {
   if (this != &other) {
-    width_ = other.width_;
-    height_ = other.height_;
-    scale_ = other.scale_;
-    pixels_ = std::move(other.pixels_);
+    BitmapPixels::operator=(std::move(other));
     canvas_->Pen = other.canvas_->Pen;
     canvas_->Brush = other.canvas_->Brush;
     canvas_->Font = other.canvas_->Font;
     canvas_->MoveTo(other.canvas_->PenPos().X, other.canvas_->PenPos().Y);
-    other.width_ = other.height_ = 0;
-    other.scale_ = 1;
-    other.pixels_.clear();
-    drawn_.Resize(height_);
-    changed_.Resize(height_);
-    MarkAll();
-    backgroundId_ = 0;
-    other.drawn_.Resize(0);
-    other.changed_.Resize(0);
     canvas_->PrepareForBitmap();
     other.canvas_->PrepareForBitmap();
   }
   return *this;
 }
 
-void TBitmap::SetWidth(int width) {
-  Resize(width, height_);
-}
-void TBitmap::SetHeight(int height) {
-  Resize(width_, height);
-}
-
-void TBitmap::SetScale(double scale) {
-  assert(scale >= kMinScale && scale <= kMaxScale);
-  if (scale == scale_) return;
-  scale_ = scale;
+void TBitmap::ShapeChanged() {
   canvas_->PrepareForBitmap();
-}
-
-void TBitmap::Resize(int width, int height) {
-  assert(width >= 0 && height >= 0);
-  if (width == width_ && height == height_) return;
-  std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height,
-                                     PixelFromColor(clWhite));
-  const int keepWidth = std::min(width, width_);
-  const int keepHeight = std::min(height, height_);
-  for (int y = 0; y < keepHeight; ++y) {
-    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
-                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
-  }
-  pixels_ = std::move(resized);
-  width_ = width;
-  height_ = height;
-  drawn_.Resize(height);
-  changed_.Resize(height);
-  MarkAll();
-  canvas_->PrepareForBitmap();
-}
-
-void TBitmap::MarkAll() {
-  for (int y = 0; y < height_; ++y) {
-    drawn_.Add(y, 0, width_);
-    changed_.Add(y, 0, width_);
-  }
-}
-
-void TBitmap::RestoreBackground(const PackedPicture& picture) {
-  if (backgroundId_ != picture.Id()) {
-    // A picture not restored from before: nothing is known about where the bitmap differs.
-    MarkAll();
-    backgroundId_ = picture.Id();
-  }
-  const int pictureWidth = std::min(picture.Width(), width_);
-  const int pictureHeight = std::min(picture.Height(), height_);
-  // Only the part inside the picture is restored; what lies outside keeps what was drawn
-  // there, as a full copy would keep it, and so needs no record.
-  const int endRow = std::min(drawn_.EndRow(), pictureHeight);
-  for (int y = drawn_.FirstRow(); y < endRow; ++y) {
-    if (drawn_.RowEmpty(y)) continue;
-    const int left = drawn_.Left(y);
-    const int copyRight = std::min(drawn_.Right(y), pictureWidth);
-    if (left < copyRight) {
-      picture.CopyRow(y, left, copyRight, MutableRow(y) + left);
-      changed_.Add(y, left, copyRight);
-    }
-  }
-  // Every pixel inside the picture is background again.
-  drawn_.Clear();
-}
-
-TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background) {
-  TBitmap bitmap = WhiteBitmapAt(layoutWidth, layoutHeight, background.Scale());
-  bitmap.RestoreBackground(background);
-  return bitmap;
 }
 
 TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale) {
   TBitmap bitmap;
-  bitmap.SetScale(scale);
-  bitmap.SetWidth(DeviceLength(layoutWidth, scale));
-  bitmap.SetHeight(DeviceLength(layoutHeight, scale));
+  SizeToLayout(bitmap, layoutWidth, layoutHeight, scale);
   return bitmap;
 }

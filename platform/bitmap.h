@@ -1,102 +1,32 @@
-// An offscreen bitmap: 8-bit red, green and blue per pixel, stored as 0xFFRRGGBB words in
-// rows (QImage::Format_RGB32 layout), with one canvas for its whole life.
-//
-// The bitmap keeps two records of where it was written, so that a slider step touches only
-// what it must: the drawn area (every pixel inside the background picture it was last
-// restored from that may differ from that picture; pixels outside it are never restored,
-// so they need no record) and the changed area (every pixel that may differ from what the
-// screen shows). The canvas operations record their writes; anyone who writes through
-// Bits() or ScanLine() makes the whole bitmap count as drawn and changed.
+// An offscreen bitmap: its pixels (platform/bitmap_pixels.h) with one canvas for its whole
+// life.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <utility>
-#include <vector>
 
-#include "platform/colors.h"
-#include "platform/packed_picture.h"
-#include "platform/row_spans.h"
+#include "platform/bitmap_pixels.h"
 
 class TCanvas;
 
-class TBitmap {
+class TBitmap : public BitmapPixels {
  public:
   TBitmap();
-  ~TBitmap();
+  ~TBitmap() override;
   TBitmap(TBitmap&& other) noexcept;
   TBitmap& operator=(TBitmap&& other) noexcept;
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  // Device pixels.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // Device pixels per layout pixel (see platform/scale.h); the canvas takes its
-  // coordinates in layout pixels and draws at this scale. 1 for a new bitmap.
-  double Scale() const { return scale_; }
-  void SetScale(double scale);
-  // Changing a dimension keeps the pixels that stay inside and makes new pixels white.
-  void SetWidth(int width);
-  void SetHeight(int height);
-
   TCanvas& Canvas() { return *canvas_; }
   const TCanvas& Canvas() const { return *canvas_; }
 
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  // Row-major pixel words, Width() per row. Writing access marks the whole bitmap.
-  std::uint32_t* Bits() {
-    MarkAll();
-    return pixels_.data();
-  }
-  const std::uint32_t* Bits() const { return pixels_.data(); }
-  std::uint32_t* ScanLine(int y) {
-    MarkAll();
-    return MutableRow(y);
-  }
-  const std::uint32_t* ScanLine(int y) const { return Row(y); }
-
-  // Row y for writing columns [left, right), which lie inside the bitmap; records them.
-  // For the canvas operations.
-  std::uint32_t* WriteRow(int y, int left, int right) {
-    drawn_.Add(y, left, right);
-    changed_.Add(y, left, right);
-    return MutableRow(y);
-  }
-
-  // Copies the background picture back wherever the drawing since the last restore touched
-  // it, so that the bitmap equals a fresh copy of the picture at (0, 0) with the rest kept.
-  // Pixels outside the picture keep what was drawn there, as a full copy would keep them;
-  // they are never restored, so the drawn area need not record them.
-  void RestoreBackground(const PackedPicture& picture);
-
-  const RowSpans& ChangedArea() const { return changed_; }
-  // After the changed area has been put on the screen.
-  void ClearChangedArea() { changed_.Clear(); }
+ protected:
+  void ShapeChanged() override;
 
  private:
-  const std::uint32_t* Row(int y) const {
-    return pixels_.data() + static_cast<std::size_t>(y) * width_;
-  }
-  std::uint32_t* MutableRow(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
-  void Resize(int width, int height);
-  void MarkAll();
-
-  int width_ = 0;
-  int height_ = 0;
-  double scale_ = 1;
-  std::vector<std::uint32_t> pixels_;
   std::unique_ptr<TCanvas> canvas_;
-  RowSpans drawn_;
-  RowSpans changed_;
-  // The picture of the last restore (its Id): another picture needs a full copy.
-  std::uint64_t backgroundId_ = 0;
 };
 
 // A white bitmap at the scale, the device size of a layout width and height
 // (DeviceLength of each): what every view and picture starts from.
 TBitmap WhiteBitmapAt(int layoutWidth, int layoutHeight, double scale);
-
-// A view's bitmap as the front ends make it: white at the background's scale, the
-// background put in at (0, 0), and the next restore from it copying only what is drawn.
-TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background);

@@ -4,49 +4,20 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_pixels.h"
+#include "platform/canvas_tools.h"
 #include "platform/colors.h"
 #include "platform/coverage_raster.h"
-
-struct TPoint {
-  int X = 0;
-  int Y = 0;
-  friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;  // pixels
-};
-
-struct TBrush {
-  TColor Color = clWhite;
-};
-
-struct TFontStyles {
-  bool Bold = false;
-  bool Italic = false;
-  friend bool operator==(const TFontStyles&, const TFontStyles&) = default;
-};
-
-struct TFont {
-  std::string Name = "MS Sans Serif";
-  int Size = 8;  // points at 96 dpi
-  TFontStyles Style;
-  TColor Color = clWindowText;
-  friend bool operator==(const TFont&, const TFont&) = default;
-};
 
 enum class TFillStyle { fsBorder, fsSurface };
 
 class TCanvas {
  public:
-  explicit TCanvas(TBitmap& owner) : bitmap_(owner) {}
+  explicit TCanvas(BitmapPixels& owner) : bitmap_(owner) {}
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -55,7 +26,7 @@ class TCanvas {
   TFont Font;
 
   // Copies picture 1:1 with its top-left corner at (x, y), clipped to this bitmap.
-  void Draw(int x, int y, const TBitmap& picture);
+  void Draw(int x, int y, const BitmapPixels& picture);
 
   void MoveTo(int x, int y);
   // Line from the pen position to (x, y) in the pen; a 1-pixel line leaves (x, y) unset.
@@ -86,8 +57,8 @@ class TCanvas {
     if (bitmap_.Contains(x, y)) bitmap_.WriteRow(y, x, x + 1)[x] = PixelFromColor(color);
   }
 
-  TBitmap& Bitmap() { return bitmap_; }
-  const TBitmap& Bitmap() const { return bitmap_; }
+  BitmapPixels& Bitmap() { return bitmap_; }
+  const BitmapPixels& Bitmap() const { return bitmap_; }
 
   // Smooth drawing at the bitmap's scale, for the views at scales other than 1 (the exact
   // operations above keep their pixels at scale 1). Coordinates are layout pixels and
@@ -133,7 +104,7 @@ class TCanvas {
   // on the screen, or clockwise when reversed.
   void AddCircle(DevicePoint c, double r, bool reversed);
 
-  TBitmap& bitmap_;
+  BitmapPixels& bitmap_;
   TPoint penPos_;
   CoverageRaster raster_;
   // The flood fill's visited marks (a pixel is visited when its mark equals the stamp of

@@ -14,7 +14,7 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
   const std::uint32_t brush = PixelFromColor(Brush.Color);
   const int width = bitmap_.Width();
   const int height = bitmap_.Height();
-  const TBitmap& pixels = bitmap_;
+  const BitmapPixels& pixels = bitmap_;
 
   // A pixel is visited when its mark equals this fill's stamp; the marks are cleared only
   // when the stamps run out.

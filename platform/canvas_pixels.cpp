@@ -3,7 +3,7 @@
 
 #include "platform/canvas.h"
 
-void TCanvas::Draw(int x, int y, const TBitmap& picture) {
+void TCanvas::Draw(int x, int y, const BitmapPixels& picture) {
   // Clip in 64 bits: a picture placed far outside must not overflow the sums.
   const long long left = std::max<long long>(x, 0);
   const long long right =

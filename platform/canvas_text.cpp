@@ -19,7 +19,7 @@ struct RenderedBox {
   TColor brushColor;
   double scale;
   std::string text;
-  TBitmap box;
+  BitmapPixels box;
 
   bool Matches(const TFont& font, TColor brush, double atScale, std::string_view label) const {
     return size == font.Size && style == font.Style && fontColor == ResolveColor(font.Color) &&
@@ -30,7 +30,8 @@ struct RenderedBox {
 
 // The program draws a handful of different labels, so a short list searched in order is
 // both the smallest and the fastest store.
-const TBitmap& TextBox(const TFont& font, TColor brushColor, double scale, std::string_view text) {
+const BitmapPixels& TextBox(const TFont& font, TColor brushColor, double scale,
+                            std::string_view text) {
   static std::vector<RenderedBox> rendered;
   for (const RenderedBox& known : rendered) {
     if (known.Matches(font, brushColor, scale, text)) return known.box;

@@ -237,7 +237,7 @@ void BlendLevel(std::uint32_t* row, int from, int to, double c, const BlendInk& 
 
 // The running sum visits the columns [first, end) in order, as a sum over every cell would;
 // cells between the runs hold zero and leave it level, so a gap takes the level it has.
-void CoverageRaster::FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink) {
+void CoverageRaster::FillRow(BitmapPixels& bitmap, int y, int first, int end, const BlendInk& ink) {
   double sum = 0;
   // A row that no piece reaches has first past end and writes nothing.
   int covered = end;
@@ -295,7 +295,7 @@ void CoverageRaster::CoverageOfRow(int y, int width, std::vector<double>& covera
   ClearTouched();
 }
 
-void CoverageRaster::Fill(TBitmap& bitmap, TColor color) {
+void CoverageRaster::Fill(BitmapPixels& bitmap, TColor color) {
   const int width = bitmap.Width();
   if (edges_.empty() || width == 0 || static_cast<int>(cells_.size()) < width + 2) {
     edges_.clear();
@@ -359,7 +359,7 @@ int RowsUpTo(double v, double height) {
 
 }  // namespace
 
-ColumnBands::ColumnBands(TBitmap& bitmap, TColor color) : bitmap_(bitmap), ink_(color) {}
+ColumnBands::ColumnBands(BitmapPixels& bitmap, TColor color) : bitmap_(bitmap), ink_(color) {}
 
 inline void ColumnBands::Blend(int x, int y, double c) {
   if (c <= kNoCoverage) return;
@@ -425,7 +425,7 @@ void ColumnBands::FillColumns(int first, int end, std::span<const double> tops,
   }
 }
 
-void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+void FillColumnBand(BitmapPixels& bitmap, int x, double top0, double top1, double bottom0,
                     double bottom1, TColor color) {
   ColumnBands(bitmap, color).Fill(x, top0, top1, bottom0, bottom1);
 }

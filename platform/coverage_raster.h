@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_pixels.h"
 #include "platform/colors.h"
 
 struct DevicePoint {
@@ -67,7 +67,7 @@ class CoverageRaster {
 
   // Blends the colour into the bitmap by the path's coverage, records the writes in the
   // bitmap, and clears the path.
-  void Fill(TBitmap& bitmap, TColor color);
+  void Fill(BitmapPixels& bitmap, TColor color);
 
   // The coverage of each pixel of row y in columns [0, width), for tests: the path stays.
   void CoverageOfRow(int y, int width, std::vector<double>& coverage);
@@ -97,7 +97,7 @@ class CoverageRaster {
   void MergeRuns();
   // Blends the colour into row y by the coverage of the merged runs and of the gaps between
   // them, where the running sum stays level.
-  void FillRow(TBitmap& bitmap, int y, int first, int end, const BlendInk& ink);
+  void FillRow(BitmapPixels& bitmap, int y, int first, int end, const BlendInk& ink);
   // Sets the cells written in this row back to zero, as every row starts.
   void ClearTouched();
 
@@ -148,7 +148,7 @@ inline void CoverageRaster::AddEdge(DevicePoint from, DevicePoint to) {
 // apart once.
 class ColumnBands {
  public:
-  ColumnBands(TBitmap& bitmap, TColor color);
+  ColumnBands(BitmapPixels& bitmap, TColor color);
   void Fill(int x, double top0, double top1, double bottom0, double bottom1);
   // Columns [first, end) of a band given at the columns' edges: column x between tops[x]
   // and tops[x + 1] above, bottoms[x] and bottoms[x + 1] below. The same pixels as Fill for
@@ -160,10 +160,10 @@ class ColumnBands {
   void FillColumn(int x, double top0, double top1, double bottom0, double bottom1);
   void Blend(int x, int y, double c);
 
-  TBitmap& bitmap_;
+  BitmapPixels& bitmap_;
   BlendInk ink_;
 };
 
 // One column band on its own.
-void FillColumnBand(TBitmap& bitmap, int x, double top0, double top1, double bottom0,
+void FillColumnBand(BitmapPixels& bitmap, int x, double top0, double top1, double bottom0,
                     double bottom1, TColor color);

@@ -128,7 +128,8 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, int coverage) {
 
 }  // namespace
 
-void PutInkText(TBitmap& target, std::string_view text, InkLook look, InkBox box, TColor colour) {
+void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBox box,
+                TColor colour) {
   const int boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
   if (boxWidth <= 0 || boxHeight <= 0) throw std::invalid_argument("an ink box is empty");
   const Fit& fit = CachedFit(text, TypefaceFor(look), boxWidth, boxHeight);

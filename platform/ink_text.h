@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_pixels.h"
 #include "platform/colors.h"
 
 enum class InkFace { Sans, Serif };
@@ -23,4 +23,5 @@ struct InkBox {
 // The fit is made in layout pixels, so size, stretch and place are the same at every
 // scale; at scale 1 the glyphs are of the one colour, as the stored pictures' texts are.
 // Throws std::runtime_error where no size fits the box.
-void PutInkText(TBitmap& target, std::string_view text, InkLook look, InkBox box, TColor colour);
+void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBox box,
+                TColor colour);

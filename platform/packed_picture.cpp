@@ -5,8 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/bitmap.h"
-
 namespace {
 
 // Shorter stretches of one colour are kept as single pixels: a run costs as much memory
@@ -20,7 +18,7 @@ std::uint64_t NextId() {
 
 }  // namespace
 
-PackedPicture::PackedPicture(const TBitmap& picture)
+PackedPicture::PackedPicture(const BitmapPixels& picture)
     : width_(picture.Width()), height_(picture.Height()), scale_(picture.Scale()), id_(NextId()) {
   rowRuns_.reserve(static_cast<std::size_t>(height_) + 1);
   for (int y = 0; y < height_; ++y) {
@@ -137,4 +135,10 @@ TBitmap PackedPicture::Unpack() const {
 std::size_t PackedPicture::ByteSize() const {
   return sizeof(*this) + runs_.capacity() * sizeof(Run) +
          rowRuns_.capacity() * sizeof(std::uint32_t) + literals_.capacity() * sizeof(std::uint32_t);
+}
+
+TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background) {
+  TBitmap bitmap = WhiteBitmapAt(layoutWidth, layoutHeight, background.Scale());
+  bitmap.RestoreBackground(background);
+  return bitmap;
 }

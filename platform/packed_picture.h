@@ -9,29 +9,30 @@
 #include <cstdint>
 #include <vector>
 
-class TBitmap;
+#include "platform/bitmap.h"
+#include "platform/bitmap_pixels.h"
 
-class PackedPicture {
+class PackedPicture final : public BackgroundRows {
  public:
   // An empty picture (0 x 0).
   PackedPicture() = default;
   // The picture's pixels, size and scale.
-  explicit PackedPicture(const TBitmap& picture);
+  explicit PackedPicture(const BitmapPixels& picture);
   PackedPicture(PackedPicture&& other) noexcept;
   PackedPicture& operator=(PackedPicture&& other) noexcept;
   PackedPicture(const PackedPicture&) = delete;
   PackedPicture& operator=(const PackedPicture&) = delete;
 
   // Device pixels, and device pixels per layout pixel, as the bitmap it was made from.
-  int Width() const { return width_; }
-  int Height() const { return height_; }
+  int Width() const override { return width_; }
+  int Height() const override { return height_; }
   double Scale() const { return scale_; }
   // Different for every picture made, so that a bitmap knows which one it was restored
   // from; 0 for an empty one.
-  std::uint64_t Id() const { return id_; }
+  std::uint64_t Id() const override { return id_; }
 
   // Writes columns [left, right) of row y to out; they lie inside the picture.
-  void CopyRow(int y, int left, int right, std::uint32_t* out) const;
+  void CopyRow(int y, int left, int right, std::uint32_t* out) const override;
   // The whole picture as a bitmap again, pixel for pixel, with its scale.
   TBitmap Unpack() const;
 
@@ -56,3 +57,7 @@ class PackedPicture {
   std::vector<std::uint32_t> rowRuns_;
   std::vector<std::uint32_t> literals_;
 };
+
+// A view's bitmap as the front ends make it: white at the background's scale, the
+// background put in at (0, 0), and the next restore from it copying only what is drawn.
+TBitmap ViewBitmapOver(int layoutWidth, int layoutHeight, const PackedPicture& background);

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/bitmap.h"
+#include "platform/bitmap_pixels.h"
 
 namespace raster {
 
 // Writes columns x0..x1 (both included) of row y, clipped to the bitmap.
-inline void PutRun(TBitmap& bitmap, int x0, int x1, int y, std::uint32_t word) {
+inline void PutRun(BitmapPixels& bitmap, int x0, int x1, int y, std::uint32_t word) {
   if (y < 0 || y >= bitmap.Height()) return;
   const int from = std::max(x0, 0);
   const int to = std::min(x1, bitmap.Width() - 1);
@@ -21,7 +21,7 @@ inline void PutRun(TBitmap& bitmap, int x0, int x1, int y, std::uint32_t word) {
 
 // Columns left..right of rows top..bottom (all included, any 64-bit values), clipped to
 // the bitmap.
-inline void PutRect(TBitmap& bitmap, long long left, long long top, long long right,
+inline void PutRect(BitmapPixels& bitmap, long long left, long long top, long long right,
                     long long bottom, std::uint32_t word) {
   const long long from = std::max(left, 0LL);
   const long long to = std::min(right, static_cast<long long>(bitmap.Width()) - 1);

@@ -37,9 +37,11 @@ TPoint MeasureTextBox(const TFont& font, std::string_view text) {
   return {run.advance, run.ascent + run.descent};
 }
 
-TBitmap RenderTextBox(const TFont& font, TColor brushColor, std::string_view text, double scale) {
+BitmapPixels RenderTextBox(const TFont& font, TColor brushColor, std::string_view text,
+                           double scale) {
   const GlyphRun run = LayOutText(font, text);
-  TBitmap box = WhiteBitmapAt(run.advance, run.ascent + run.descent, scale);
+  BitmapPixels box;
+  SizeToLayout(box, run.advance, run.ascent + run.descent, scale);
   if (box.Width() == 0 || box.Height() == 0) return box;
 
   CoverageMask coverage;

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
-#include "platform/bitmap.h"
-#include "platform/canvas.h"
+#include "platform/bitmap_pixels.h"
+#include "platform/canvas_tools.h"
 #include "platform/glyph_run.h"
 
 // Pixel size of a font of the given points on a 96 dpi screen, rounded half to even.
@@ -20,7 +20,8 @@ GlyphRun LayOutText(const TFont& font, std::string_view text);
 // advance and as tall as the font's line (ascent and descent), both DeviceLength of their
 // layout lengths at `scale`. At scale 1 every pixel is one of the two colours; at any
 // other scale the glyphs are anti-aliased, blended between them.
-TBitmap RenderTextBox(const TFont& font, TColor brushColor, std::string_view text, double scale);
+BitmapPixels RenderTextBox(const TFont& font, TColor brushColor, std::string_view text,
+                           double scale);
 
 // The size of that box in layout pixels, without rendering it.
 TPoint MeasureTextBox(const TFont& font, std::string_view text);

@@ -205,7 +205,7 @@ TEST_P(CommandLineWindow, StartsAtTheChosenPositions) {
 
   const std::uint64_t recalculations = RecalculateRunCount();
   const std::uint64_t setupDrawings = DrawSetupRunCount();
-  TForm1 form(decision.Positions);
+  ClassroomWindow form(decision.Positions);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
 

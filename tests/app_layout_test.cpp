@@ -79,7 +79,7 @@ class WindowLayout : public ::testing::Test {
     return std::string_view(c.parent) == "window" ? form.Surface() : Find(c.parent);
   }
 
-  TForm1 form;
+  ClassroomWindow form;
 };
 
 TEST_F(WindowLayout, EveryControlHasItsKindParentPlaceTextAndFont) {

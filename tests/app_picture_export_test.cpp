@@ -55,11 +55,11 @@ bool ImageEqualsBitmap(const QImage& image, const TBitmap& bitmap, QPoint at = {
 class PictureExport : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>(kSetting);
+    form = std::make_unique<ClassroomWindow>(kSetting);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<ClassroomWindow> form;
 };
 
 TEST_F(PictureExport, SavedSpectrumIsTheCoreDrawingAtTheScale) {

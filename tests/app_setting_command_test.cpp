@@ -8,9 +8,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 
-#include "app/startup/command_line.h"
 #include "app/menu/context_menu.h"
 #include "app/menu/setting_command.h"
+#include "app/startup/command_line.h"
 #include "tests/app_window_fixture.h"
 
 namespace {
@@ -36,7 +36,7 @@ TEST(SettingCommand, CopiedCommandStartsTheSameWindow) {
     QString copied;
     ReadOuts shown;
     {
-      TForm1 form;
+      ClassroomWindow form;
       form.show();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
       form.ScrollBar1->setValue(setting.angle);
@@ -53,7 +53,7 @@ TEST(SettingCommand, CopiedCommandStartsTheSameWindow) {
     // As a shell splits it: the words between the spaces.
     const CommandLineDecision decision = ReadCommandLine(copied.split(QLatin1Char(' ')));
     ASSERT_TRUE(decision.StartWindow) << decision.Text.toStdString();
-    TForm1 again(decision.Positions);
+    ClassroomWindow again(decision.Positions);
     again.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&again));
     EXPECT_EQ(again.ScrollBar1->Position(), setting.angle);
@@ -72,7 +72,7 @@ TEST(SettingCommand, CopiedCommandStartsTheSameWindow) {
 // turns the key into this keyboard context-menu event), the arrow keys walk down to the
 // entry, Return copies.
 TEST(SettingCommand, ReachedThroughTheContextMenuByKeyboard) {
-  TForm1 form(StartPositions{-90, 6617, 40});
+  ClassroomWindow form(StartPositions{-90, 6617, 40});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   form.ScrollBar2->setFocus();

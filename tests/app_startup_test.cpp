@@ -12,7 +12,7 @@ TEST(WindowStartUp, ShowsBareViewsUntilActivatedThenComputesOnce) {
   const std::uint64_t recalculations = RecalculateRunCount();
   const std::uint64_t setupDrawings = DrawSetupRunCount();
 
-  TForm1 form;
+  ClassroomWindow form;
   EXPECT_EQ(Form1, &form);
   // Setting up the sliders called no handler.
   EXPECT_EQ(RecalculateRunCount(), recalculations);

@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "app/classroom_window.h"
 #include "app/controls/scroll_bar.h"
 #include "app/unit1.h"
 #include "draw/momentum_diagram.h"
@@ -175,7 +176,7 @@ class PaintRecorder : public QObject {
 class ShownWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<ClassroomWindow>();
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   }
@@ -189,5 +190,5 @@ class ShownWindow : public ::testing::Test {
     return bar;
   }
 
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<ClassroomWindow> form;
 };

@@ -9,6 +9,7 @@
 #include "model/physics/kinematics.h"
 #include "model/physics/spectrum.h"
 #include "pictures/pictures.h"
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 namespace {

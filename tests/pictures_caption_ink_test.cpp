@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "pictures/load_picture.h"
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/ink_text.h"
 #include "platform/scale.h"

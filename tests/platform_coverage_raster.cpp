@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
 
 namespace {

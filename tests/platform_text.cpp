@@ -149,7 +149,7 @@ const TFont kSpectrometerFont{.Name = "MS Sans Serif",
 const TFont kPhotonFont{};
 
 // The box as text: '#' for the font colour (black), '.' for the brush (white).
-std::vector<std::string> Picture(const TBitmap& box) {
+std::vector<std::string> Picture(const BitmapPixels& box) {
   std::vector<std::string> rows;
   for (int y = 0; y < box.Height(); ++y) {
     std::string row;
@@ -209,7 +209,7 @@ TEST(TextBoxSize, IsTheLayoutBoxAtEveryScale) {
   for (const Case& c : cases) {
     EXPECT_EQ(MeasureTextBox(c.font, c.text), c.layout) << c.text;
     for (const double scale : {1.0, 1.25, 1.5, 2.0, 3.125}) {
-      const TBitmap box = RenderTextBox(c.font, clWhite, c.text, scale);
+      const BitmapPixels box = RenderTextBox(c.font, clWhite, c.text, scale);
       EXPECT_EQ(box.Width(), DeviceLength(c.layout.X, scale)) << c.text << " at " << scale;
       EXPECT_EQ(box.Height(), DeviceLength(c.layout.Y, scale)) << c.text << " at " << scale;
       EXPECT_EQ(box.Scale(), scale);
@@ -221,7 +221,7 @@ struct InkRows {
   int top = -1, bottom = -1, left = -1, right = -1;
 };
 // The rows and columns of pixels at least half way to the font colour.
-InkRows DarkPart(const TBitmap& box) {
+InkRows DarkPart(const BitmapPixels& box) {
   InkRows ink;
   for (int y = 0; y < box.Height(); ++y) {
     for (int x = 0; x < box.Width(); ++x) {
@@ -243,7 +243,7 @@ TEST(TextBoxScaled, AntiAliasedBetweenBrushAndFontAndInPlace) {
   coloured.Color = font;
   const InkRows one = DarkPart(RenderTextBox(kSpectrometerFont, clWhite, "Spektrometer", 1));
   for (const double scale : {1.5, 2.0, 3.0}) {
-    const TBitmap box = RenderTextBox(coloured, brush, "Spektrometer", scale);
+    const BitmapPixels box = RenderTextBox(coloured, brush, "Spektrometer", scale);
     int shades = 0;
     for (int y = 0; y < box.Height(); ++y) {
       for (int x = 0; x < box.Width(); ++x) {
@@ -275,7 +275,7 @@ TEST(CanvasTextScaled, PlacesTheBoxOfTheBitmapsScale) {
     canvas.Font = kPhotonFont;
     canvas.Brush.Color = clSilver;
     canvas.TextOut(3, 5, "Photon");
-    const TBitmap box = RenderTextBox(kPhotonFont, clSilver, "Photon", scale);
+    const BitmapPixels box = RenderTextBox(kPhotonFont, clSilver, "Photon", scale);
     const int left = static_cast<int>(std::nearbyint(3 * scale));
     const int top = static_cast<int>(std::nearbyint(5 * scale));
     for (int y = 0; y < bitmap.Height(); ++y) {

@@ -26,6 +26,7 @@
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 #include "platform/row_spans.h"
 #include "platform/scale.h"
 

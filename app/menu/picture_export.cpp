@@ -16,6 +16,7 @@
 #include "draw/view_picture.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 #include "platform/scale.h"
 
 namespace {

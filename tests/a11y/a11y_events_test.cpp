@@ -22,7 +22,7 @@ class ListeningScreenReader : public ShownWindow {
     // The bridge learns from the bus a moment after start that a screen reader listens.
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
         << "no screen reader is listening on the accessibility bus";
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<ClassroomWindow>();
     form->show();
     // Without a window manager nothing else gives the window the focus.
     form->activateWindow();

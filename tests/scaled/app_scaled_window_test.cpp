@@ -134,14 +134,14 @@ void ExpectViewsAtScale(const TForm1& form, double scale, const std::string& whe
 class ScaledWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    form = std::make_unique<TForm1>();
+    form = std::make_unique<ClassroomWindow>();
     form->resize(GrabbableWindow);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     scale = form->windowHandle()->devicePixelRatio();
     if (scale == 1) GTEST_SKIP() << "run with QT_SCALE_FACTOR set";
   }
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<ClassroomWindow> form;
   double scale = 1;
 };
 
@@ -349,7 +349,7 @@ TEST(WindowOnTwoScreens, MovingToAScreenOfAnotherScaleDrawsTheViewsAnewAtThatSca
   if (screens.size() < 2 || screens[0]->devicePixelRatio() == screens[1]->devicePixelRatio()) {
     GTEST_SKIP() << "needs two screens of different scales";
   }
-  TForm1 form;
+  ClassroomWindow form;
   form.winId();
   form.windowHandle()->setScreen(screens[0]);
   form.move(screens[0]->geometry().topLeft());

@@ -11,8 +11,8 @@
 #include <QWheelEvent>
 #include <cmath>
 
-#include "app/startup/command_line.h"
 #include "app/menu/picture_export.h"
+#include "app/startup/command_line.h"
 #include "app/zoom/window_zoom.h"
 #include "app/zoom/zoomable.h"
 #include "draw/slider_step.h"
@@ -346,7 +346,7 @@ TEST(WhiteboardStart, CommandLineZoomAndFullScreen) {
   EXPECT_EQ(decision.ZoomPercent, 150);
   EXPECT_TRUE(decision.FullScreen);
 
-  TForm1 form;
+  ClassroomWindow form;
   form.Zooming().SetPercent(decision.ZoomPercent);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));

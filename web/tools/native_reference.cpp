@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "app/classroom_window.h"
 #include "app/unit1.h"
 
 namespace {
@@ -92,7 +93,7 @@ int main(int argc, char** argv) {
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
 
-  TForm1 form;
+  ClassroomWindow form;
   QJsonArray positions;
   QJsonObject cursor;
   for (int i = 2; i < argc; ++i) {

@@ -1,0 +1,101 @@
+#include "platform/bitmap_pixels.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+#include "platform/scale.h"
+
+BitmapPixels::BitmapPixels(BitmapPixels&& other) noexcept : BitmapPixels() {
+  *this = std::move(other);
+}
+
+BitmapPixels& BitmapPixels::operator=(BitmapPixels&& other) noexcept {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    scale_ = other.scale_;
+    pixels_ = std::move(other.pixels_);
+    other.width_ = other.height_ = 0;
+    other.scale_ = 1;
+    other.pixels_.clear();
+    drawn_.Resize(height_);
+    changed_.Resize(height_);
+    MarkAll();
+    backgroundId_ = 0;
+    other.drawn_.Resize(0);
+    other.changed_.Resize(0);
+  }
+  return *this;
+}
+
+void BitmapPixels::SetWidth(int width) {
+  Resize(width, height_);
+}
+void BitmapPixels::SetHeight(int height) {
+  Resize(width_, height);
+}
+
+void BitmapPixels::SetScale(double scale) {
+  assert(scale >= kMinScale && scale <= kMaxScale);
+  if (scale == scale_) return;
+  scale_ = scale;
+  ShapeChanged();
+}
+
+void BitmapPixels::Resize(int width, int height) {
+  assert(width >= 0 && height >= 0);
+  if (width == width_ && height == height_) return;
+  std::vector<std::uint32_t> resized(static_cast<std::size_t>(width) * height,
+                                     PixelFromColor(clWhite));
+  const int keepWidth = std::min(width, width_);
+  const int keepHeight = std::min(height, height_);
+  for (int y = 0; y < keepHeight; ++y) {
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
+                resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
+  }
+  pixels_ = std::move(resized);
+  width_ = width;
+  height_ = height;
+  drawn_.Resize(height);
+  changed_.Resize(height);
+  MarkAll();
+  ShapeChanged();
+}
+
+void BitmapPixels::MarkAll() {
+  for (int y = 0; y < height_; ++y) {
+    drawn_.Add(y, 0, width_);
+    changed_.Add(y, 0, width_);
+  }
+}
+
+void BitmapPixels::RestoreBackground(const BackgroundRows& picture) {
+  if (backgroundId_ != picture.Id()) {
+    // A picture not restored from before: nothing is known about where the bitmap differs.
+    MarkAll();
+    backgroundId_ = picture.Id();
+  }
+  const int pictureWidth = std::min(picture.Width(), width_);
+  const int pictureHeight = std::min(picture.Height(), height_);
+  // Only the part inside the picture is restored; what lies outside keeps what was drawn
+  // there, as a full copy would keep it, and so needs no record.
+  const int endRow = std::min(drawn_.EndRow(), pictureHeight);
+  for (int y = drawn_.FirstRow(); y < endRow; ++y) {
+    if (drawn_.RowEmpty(y)) continue;
+    const int left = drawn_.Left(y);
+    const int copyRight = std::min(drawn_.Right(y), pictureWidth);
+    if (left < copyRight) {
+      picture.CopyRow(y, left, copyRight, MutableRow(y) + left);
+      changed_.Add(y, left, copyRight);
+    }
+  }
+  // Every pixel inside the picture is background again.
+  drawn_.Clear();
+}
+
+void SizeToLayout(BitmapPixels& pixels, int layoutWidth, int layoutHeight, double scale) {
+  pixels.SetScale(scale);
+  pixels.SetWidth(DeviceLength(layoutWidth, scale));
+  pixels.SetHeight(DeviceLength(layoutHeight, scale));
+}
