@@ -8,6 +8,7 @@
 #include "draw/wu_line.h"
 #include "model/physics/number_format.h"
 #include "platform/canvas.h"
+#include "platform/scale.h"
 
 namespace {
 
@@ -157,11 +158,13 @@ void DrawMessage(TCanvas& canvas, std::string_view message) {
 }  // namespace
 
 void DrawSeriesPlot(TBitmap& bitmap, const MeasurementSeries& series,
-                    std::string_view decimalSeparator) {
-  bitmap.SetWidth(SeriesPlotWidth);
-  bitmap.SetHeight(SeriesPlotHeight);
+                    std::string_view decimalSeparator, double scale) {
+  bitmap.SetScale(scale);
+  bitmap.SetWidth(DeviceLength(SeriesPlotWidth, scale));
+  bitmap.SetHeight(DeviceLength(SeriesPlotHeight, scale));
   std::uint32_t* pixels = bitmap.Bits();
-  std::fill(pixels, pixels + SeriesPlotWidth * SeriesPlotHeight, PixelFromColor(clWhite));
+  std::fill(pixels, pixels + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height(),
+            PixelFromColor(clWhite));
   TCanvas& canvas = bitmap.Canvas();
 
   DrawAxes(canvas, decimalSeparator);

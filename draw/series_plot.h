@@ -12,6 +12,7 @@
 inline constexpr int SeriesPlotWidth = 560;
 inline constexpr int SeriesPlotHeight = 340;
 
-// Draws the whole plot into `bitmap`, which it sizes; numbers take the decimal separator.
+// Draws the whole plot into `bitmap`, which it sizes at the scale (device pixels per layout
+// pixel); numbers take the decimal separator.
 void DrawSeriesPlot(TBitmap& bitmap, const MeasurementSeries& series,
-                    std::string_view decimalSeparator);
+                    std::string_view decimalSeparator, double scale = 1);

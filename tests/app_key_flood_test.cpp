@@ -1,8 +1,12 @@
 // Key floods held before Qt handles them (app/input_timing/key_flood.h): the window-system events
-// are fed to the filter as the X server writes them, to the real window on the offscreen platform.
+// are fed to the filter as the X server writes them, to the real window on the offscreen platform,
+// and the presses it lets through are passed on to the focused slider as Qt passes them.
+#include <QApplication>
 #include <QCoreApplication>
 #include <array>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include "app/input_timing/key_flood.h"
 #include "app_window_fixture.h"
@@ -45,17 +49,39 @@ class HeldFlood : public ShownWindow {
     qintptr result = 0;
     return flood.nativeEventFilter("xcb_generic_event_t", event.data(), &result);
   }
+  // What Qt does with a press of an arrow that the filter let through: the event loop runs,
+  // the focused slider takes the step and, as for every press from the window system, tells
+  // the filter once it has taken it.
+  static void PassOn(quint8 code) {
+    QCoreApplication::processEvents();
+    const Qt::Key key = code == RightCode ? Qt::Key_Right : Qt::Key_Left;
+    QTest::keyClick(QApplication::focusWidget(), key);
+    KeyFlood::Learn(code, 0, key);
+  }
   // A burst: press and release of one key, every press a millisecond after the last. The
-  // first goes Qt's way; the event loop runs once, as it does when Qt delivers it.
+  // first goes Qt's way and, if it is an arrow, is passed on to the slider.
   int FeedBurst(quint8 code, int presses, quint32& time) {
     int held = 0;
     for (int i = 0; i < presses; ++i, ++time) {
-      held += Feed(Press(code, time)) ? 1 : 0;
+      const bool kept = Feed(Press(code, time));
+      held += kept ? 1 : 0;
       Feed(Release(code, time));
-      if (i == 0) QCoreApplication::processEvents();
+      if (i > 0) continue;
+      if (!kept && code != TabCode) {
+        PassOn(code);
+      } else {
+        QCoreApplication::processEvents();
+      }
     }
     return held;
   }
+  // Long enough after the last step that the program is idle.
+  static void WaitPastAFrame() { std::this_thread::sleep_for(std::chrono::milliseconds(25)); }
+  void ExpectWindowShowsItsPosition() {
+    QCoreApplication::processEvents();
+    ExpectWindowFollowsItsSliders(*form);
+  }
+
   KeyFlood flood;
 };
 
@@ -66,14 +92,28 @@ TEST_F(HeldFlood, AClickAfterABurstFollowsEveryHeldStep) {
   const std::uint64_t recalculations = RecalculateRunCount();
   EXPECT_EQ(FeedBurst(RightCode, 300, time), 299);
   EXPECT_EQ(KeyFlood::Held(), 299);
-  EXPECT_EQ(form->ScrollBar2->Position(), 1000);
+  EXPECT_EQ(form->ScrollBar2->Position(), 1001);
 
   EXPECT_FALSE(Feed(ButtonPress(time)));
   EXPECT_EQ(KeyFlood::Held(), 0);
-  EXPECT_EQ(form->ScrollBar2->Position(), 1299);
-  EXPECT_EQ(RecalculateRunCount() - recalculations, 299u);
-  QCoreApplication::processEvents();
-  ExpectWindowFollowsItsSliders(*form);
+  EXPECT_EQ(form->ScrollBar2->Position(), 1300);
+  EXPECT_EQ(RecalculateRunCount() - recalculations, 300u);
+  ExpectWindowShowsItsPosition();
+}
+
+// A slow program spreads the window system's stamps: presses stamped 40 ms apart, each read
+// right after the step before it was taken, waited in the queue and are held all the same;
+// once the program has been idle for a frame, the next goes Qt's way.
+TEST_F(HeldFlood, PressesThatWaitedForASlowProgramAreHeld) {
+  quint32 time = 30000;
+  EXPECT_FALSE(Feed(Press(RightCode, time)));
+  PassOn(RightCode);
+  for (int i = 0; i < 50; ++i) EXPECT_TRUE(Feed(Press(RightCode, time += 40))) << "press " << i;
+  for (int i = 0; i < 1000 && KeyFlood::Held() > 0; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(form->ScrollBar2->Position(), 1051);
+  WaitPastAFrame();
+  EXPECT_FALSE(Feed(Press(RightCode, time += 40)));
+  ExpectWindowShowsItsPosition();
 }
 
 // Held steps left alone are applied by the window's event loop, in slices.
@@ -83,27 +123,32 @@ TEST_F(HeldFlood, HeldStepsAreTakenByTheEventLoop) {
   FeedBurst(LeftCode, 501, time);  // the first Left goes after the held Rights
   for (int i = 0; i < 1000 && KeyFlood::Held() > 0; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(KeyFlood::Held(), 0);
-  EXPECT_EQ(form->ScrollBar2->Position(), 1000 + 2000 - 500);
-  QCoreApplication::processEvents();
-  ExpectWindowFollowsItsSliders(*form);
+  EXPECT_EQ(form->ScrollBar2->Position(), 1000 + 2001 - 501);
+  ExpectWindowShowsItsPosition();
 }
 
-// What is not a flood goes Qt's way: presses a frame apart, keys no slider answered,
-// presses while the focus is elsewhere, and presses right after input Qt has not delivered.
+// What is not a flood goes Qt's way: presses that find the program idle (though stamped a
+// millisecond apart), keys no slider answered, presses while the focus is elsewhere, and
+// presses right after input Qt has not delivered.
 TEST_F(HeldFlood, OnlyAFloodOfASliderKeyIsHeld) {
   quint32 time = 20000;
-  for (int i = 0; i < 5; ++i, time += 16) EXPECT_FALSE(Feed(Press(RightCode, time)));
-  time += 100;
+  for (int i = 0; i < 5; ++i) {
+    WaitPastAFrame();
+    EXPECT_FALSE(Feed(Press(RightCode, ++time))) << "press " << i;
+    PassOn(RightCode);
+  }
   FeedBurst(TabCode, 5, time);
   EXPECT_EQ(KeyFlood::Held(), 0);
 
   QCoreApplication::processEvents();
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
+  PassOn(RightCode);
   EXPECT_FALSE(Feed(ButtonPress(++time)));
   // The click may move the focus: until it is delivered, nothing is held.
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
-  QCoreApplication::processEvents();
+  PassOn(RightCode);
+  PassOn(RightCode);
   EXPECT_TRUE(Feed(Press(RightCode, ++time)));
 
   form->Edit8->setFocus();
@@ -111,19 +156,25 @@ TEST_F(HeldFlood, OnlyAFloodOfASliderKeyIsHeld) {
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
   EXPECT_FALSE(Feed(Press(RightCode, ++time)));
 
-  // A slow press of the held key goes Qt's way and holding goes on; another key, once
-  // handed to Qt, stops it until delivered, or its held kind would overtake it.
+  // A press of the held key that finds the program idle goes Qt's way and holding goes on;
+  // another key, once handed to Qt, stops it until delivered, or its held kind would
+  // overtake it.
   form->ScrollBar2->setFocus();
   QCoreApplication::processEvents();
-  EXPECT_FALSE(Feed(Press(RightCode, time += 100)));
-  QCoreApplication::processEvents();
+  WaitPastAFrame();
+  EXPECT_FALSE(Feed(Press(RightCode, ++time)));
+  PassOn(RightCode);
   EXPECT_TRUE(Feed(Press(RightCode, ++time)));
-  EXPECT_FALSE(Feed(Press(RightCode, time += 20)));
+  for (int i = 0; i < 1000 && KeyFlood::Held() > 0; ++i) QCoreApplication::processEvents();
+  WaitPastAFrame();
+  EXPECT_FALSE(Feed(Press(RightCode, ++time)));
+  PassOn(RightCode);
   EXPECT_TRUE(Feed(Press(RightCode, ++time)));
   EXPECT_FALSE(Feed(Press(LeftCode, ++time)));
   EXPECT_EQ(KeyFlood::Held(), 0);
   EXPECT_FALSE(Feed(Press(LeftCode, ++time)));
-  QCoreApplication::processEvents();
+  PassOn(LeftCode);
+  PassOn(LeftCode);
   EXPECT_TRUE(Feed(Press(LeftCode, ++time)));
 }
 

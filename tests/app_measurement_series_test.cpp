@@ -11,12 +11,17 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/menu/context_menu.h"
+#include "app/menu/picture_export.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
+#include "app/zoom/window_zoom.h"
+#include "draw/series_plot.h"
 #include "tests/app_window_fixture.h"
 
 namespace {
@@ -220,6 +225,92 @@ TEST_F(SeriesInWindow, DeleteKeyRemovesARowAndClearingAsksFirst) {
   // Escape closes the table; the series stays for the next opening.
   QTest::keyClick(table, Qt::Key_Escape);
   EXPECT_FALSE(window->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The size of the system's font for a widget of the class, in points.
+double SystemPointSize(const QWidget& widget) {
+  return QApplication::font(&widget).pointSizeF();
+}
+
+// Calls `look` with the modal dialog that `open` shows, then closes that dialog.
+void LookAtModal(const std::function<void()>& open, const std::function<void(QWidget&)>& look) {
+  bool seen = false;
+  QTimer::singleShot(0, [&] {
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; })) return;
+    QWidget* dialog = QApplication::activeModalWidget();
+    look(*dialog);
+    seen = true;
+    if (auto* modal = qobject_cast<QDialog*>(dialog)) modal->reject();
+  });
+  open();
+  EXPECT_TRUE(seen) << "no dialog showed";
+}
+
+// At 200 % the series window, its question and its plot, and the picture menu's dialogs
+// read at the window's zoom: text twice the system's size, the table's rows and the plot
+// twice as large, the plot drawn by the core at 2, not enlarged; back at 100 % all is as
+// the system has it.
+TEST_F(SeriesInWindow, SeriesWindowAndDialogsFollowTheWindowsZoom) {
+  for (const int angle : {-30, -60, -90}) RecordAt(angle, 6617);
+  SeriesWindow* window = OpenTable();
+  ASSERT_NE(window, nullptr);
+  const double systemSize = SystemPointSize(*window->Table());
+  EXPECT_DOUBLE_EQ(window->Table()->font().pointSizeF(), systemSize);
+  const int rowHeight = window->Table()->rowHeight(0);
+  EXPECT_EQ(window->Plot()->size(), QSize(560, 340));
+  window->close();
+
+  form->activateWindow();
+  form->Zooming().SetPercent(200);
+  QCoreApplication::processEvents();
+  window = OpenTable();
+  ASSERT_NE(window, nullptr);
+  const QWidget* parts[] = {window->Table(), window->findChild<QPushButton*>("RemoveRow"),
+                            window->Status()};
+  for (const QWidget* part : parts) {
+    ASSERT_NE(part, nullptr);
+    EXPECT_DOUBLE_EQ(part->font().pointSizeF(), SystemPointSize(*part) * 2)
+        << part->objectName().toStdString();
+  }
+  EXPECT_EQ(window->Table()->rowHeight(0), rowHeight * 2);
+  EXPECT_EQ(window->Plot()->size(), QSize(1120, 680));
+  ASSERT_NE(window->Plot()->Bitmap(), nullptr);
+  EXPECT_EQ(window->Plot()->Bitmap()->Scale(), 2);
+  EXPECT_EQ(window->Plot()->Bitmap()->Width(), 1120);
+  TBitmap plotAtTwo;
+  DrawSeriesPlot(plotAtTwo, Recorder().Series(), ReadOutDecimalSeparator(), 2);
+  EXPECT_TRUE(PaintBoxShows(window->Plot(), plotAtTwo)) << "the plot on the screen";
+
+  window->AskToClear();
+  auto* question = window->findChild<QMessageBox*>(QStringLiteral("ClearQuestion"));
+  ASSERT_NE(question, nullptr);
+  EXPECT_DOUBLE_EQ(question->font().pointSizeF(), SystemPointSize(*question) * 2);
+  question->reject();
+  window->close();
+
+  form->activateWindow();
+  LookAtModal([&] { SavePictureWithDialog(*form, PictureSubject::Spectrum, 2); },
+              [](QWidget& dialog) {
+                EXPECT_EQ(dialog.objectName(), QStringLiteral("SavePictureDialog"));
+                EXPECT_DOUBLE_EQ(dialog.font().pointSizeF(), SystemPointSize(dialog) * 2);
+              });
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  LookAtModal([&] { SavePicture(*form, PictureSubject::Setup, 1, dir.filePath("fehlt/bild.png")); },
+              [](QWidget& box) {
+                EXPECT_EQ(box.objectName(), QStringLiteral("SavePictureFailed"));
+                EXPECT_DOUBLE_EQ(box.font().pointSizeF(), SystemPointSize(box) * 2);
+              });
+
+  form->Zooming().SetPercent(100);
+  QCoreApplication::processEvents();
+  EXPECT_DOUBLE_EQ(window->Table()->font().pointSizeF(), systemSize);
+  EXPECT_EQ(window->Plot()->size(), QSize(560, 340));
+  EXPECT_EQ(window->Plot()->Bitmap()->Scale(), 1);
 }
 
 }  // namespace

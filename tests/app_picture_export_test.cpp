@@ -14,10 +14,25 @@
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
 #include "tests/app_window_fixture.h"
+#include "tests/support/view_set.h"
 
 namespace {
 
 const StartPositions kSetting{-90, 6617, 40};
+
+const char* SubjectWord(PictureSubject subject) {
+  switch (subject) {
+    case PictureSubject::Window:
+      return "window";
+    case PictureSubject::Setup:
+      return "setup";
+    case PictureSubject::Diagram:
+      return "diagram";
+    case PictureSubject::Spectrum:
+      return "spectrum";
+  }
+  return "";
+}
 
 // The spectrum as the window draws it on a screen of the scale: its background drawn at the
 // scale, then the slider step.
@@ -127,6 +142,52 @@ TEST_F(PictureExport, WholeWindowAtTwiceShowsReadOutsAndViewsAtThatScale) {
                                 cursorReadOut));
   EXPECT_TRUE(PaintBoxShows(form->PaintBox3, *SpectrumBitmap));
   EXPECT_EQ(SpectrumBitmap->Scale(), 1);
+}
+
+// A slider step after each kind of export, saved and copied, of a view or the whole window
+// at each scale: the window draws the step over its own 1x backgrounds, exactly as a window
+// that never exported draws it, and shows it.
+TEST_F(PictureExport, StepAfterEachExportEqualsAFreshDrawing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  struct Case {
+    PictureSubject subject;
+    double scale;
+    bool save;
+  };
+  int angle = kSetting.Angle;
+  for (const Case& c :
+       {Case{PictureSubject::Window, 2, true}, Case{PictureSubject::Window, 2, false},
+        Case{PictureSubject::Window, 3.125, true}, Case{PictureSubject::Window, 3.125, false},
+        Case{PictureSubject::Window, 1, false}, Case{PictureSubject::Setup, 2, true},
+        Case{PictureSubject::Diagram, 3.125, false}, Case{PictureSubject::Spectrum, 2, false}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << SubjectWord(c.subject) << " at " << c.scale << (c.save ? " saved" : " copied"));
+    if (c.save) {
+      ASSERT_TRUE(SavePicture(*form, c.subject, c.scale, dir.filePath(QStringLiteral("bild.png"))));
+    } else {
+      CopyPicture(*form, c.subject, c.scale);
+    }
+    // The angle's step redraws all three views.
+    QTest::keyClick(form->ScrollBar1, Qt::Key_Down);
+    ++angle;
+    ASSERT_EQ(form->ScrollBar1->Position(), angle);
+    ViewSet fresh(1);
+    ScatterState state;
+    ScatterCallValues values;
+    ReadOutTexts texts;
+    ComputeKinematics(angle, kSetting.Energy, ".", state, values, texts);
+    DrawRecalculatedViews(state, values, kSetting.Zoom, fresh.diagram, fresh.diagramPicture,
+                          fresh.spectrum, fresh.spectrumPicture);
+    DrawSetupView(fresh.setup, fresh.setupPicture, angle);
+    EXPECT_TRUE(SameBitmap(*DiagramBitmap, fresh.diagram));
+    EXPECT_TRUE(SameBitmap(*SpectrumBitmap, fresh.spectrum));
+    EXPECT_TRUE(SameBitmap(*SetupBitmap, fresh.setup));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(PaintBoxShows(form->PaintBox1, fresh.diagram));
+    EXPECT_TRUE(PaintBoxShows(form->PaintBox3, fresh.spectrum));
+    EXPECT_TRUE(PaintBoxShows(form->PaintBox2, fresh.setup));
+  }
 }
 
 // The menu's pictures are of the view it opens over, and of the whole window elsewhere, with

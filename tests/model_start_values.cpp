@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "model/physics/constants.h"
 #include "model/lesson/start_address.h"
 #include "model/lesson/start_values.h"
+#include "model/physics/constants.h"
 
 namespace {
 
@@ -234,6 +234,22 @@ const AddressCase kAddressCases[] = {
      {Note(
          "zoom „1\uFFFD2\uFFFD3\uFFFD“ ist keine gültige Angabe, erwartet wird " + kZoomForm + ".",
          "zoom=20")}},
+    // The isolates (U+2066 to U+2069) turn the text after them as the embeddings do.
+    {"DirectionIsolates",
+     "?winkel=1%E2%81%A62%E2%81%A73%E2%81%A84%E2%81%A9",
+     {},
+     {Note("winkel „1\uFFFD2\uFFFD3\uFFFD4\uFFFD“ ist keine gültige Angabe, erwartet wird " +
+               kAngleForm + ".",
+           "winkel=50")}},
+    // Every other mark of direction: the Arabic letter mark, left-to-right and right-to-left
+    // marks, and the embeddings and overrides, each beside a character that stays.
+    {"DirectionMarks",
+     "?zoom=%D8%9Ca%E2%80%8Eb%E2%80%8Fc%E2%80%AAd%E2%80%ABe%E2%80%ACf%E2%80%AD",
+     {},
+     {Note("zoom „\uFFFDa\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf\uFFFD“ ist keine gültige Angabe, "
+           "erwartet wird " +
+               kZoomForm + ".",
+           "zoom=20")}},
     {"LongValueShortened",
      "?energie=" + std::string(45, '9'),
      {},

@@ -13,9 +13,13 @@
 
 namespace {
 
-// Presses of one key closer together than a frame of a 60 Hz screen come from no hand:
-// a held key repeats 25 to 30 times a second.
-constexpr quint32 FloodIntervalMs = 16;
+// A repeated press read within a frame of a 60 Hz screen after the last step was taken finds
+// the program busy: either the presses come faster than any hand types (a held key repeats
+// 25 to 30 times a second) or they waited in the queue while the steps before them were
+// drawn. Measured on the program's own clock from the end of its last step, this holds a
+// flood whether the sender or the program is the slow one; the gaps between the window
+// system's stamps of arrival grow on a slow machine, and would let the flood through.
+constexpr qint64 BusyWithinMs = 16;
 // Held steps are applied in slices of this length, so that the event reader's queue is
 // emptied between them whatever the input rate.
 constexpr qint64 SliceMs = 8;
@@ -56,7 +60,8 @@ struct State {
   // them, which changes nothing, as every one is the same step.
   KeyStroke heldStroke;
   bool holding = false;
-  quint32 lastPressTime = 0;
+  // Started when the last key step was taken, by the slider or from the held ones.
+  QElapsedTimer sinceStep;
   bool seenPress = false;
   bool lastPressHeld = false;
   // A click, focus change or other key went to Qt and may not be delivered yet: until it
@@ -105,11 +110,13 @@ KeyFlood::~KeyFlood() {
   state.seenPress = false;
   state.lastPressHeld = false;
   state.holding = false;
+  state.sinceStep.invalidate();
 }
 
 void KeyFlood::Learn(quint32 keyCode, quint32 modifierState, int key) {
   if (keyCode == 0 || keyCode > 0xff) return;
   state.learned.insert(LearnedIndex(keyCode, modifierState), key);
+  state.sinceStep.start();
 }
 
 int KeyFlood::Held() {
@@ -122,12 +129,12 @@ bool KeyFlood::nativeEventFilter(const QByteArray& eventType, void* message, qin
 
   if (type == KeyPress) {
     const KeyStroke stroke{Field<quint8>(message, 1), Field<quint16>(message, 28)};
-    const auto time = Field<quint32>(message, 4);
-    const bool repeats = state.seenPress && stroke == state.lastPress &&
-                         time - state.lastPressTime < FloodIntervalMs;
+    // Steps still waiting are input already queued behind this press's kind.
+    const bool busy =
+        state.held > 0 || (state.sinceStep.isValid() && state.sinceStep.elapsed() < BusyWithinMs);
+    const bool repeats = state.seenPress && stroke == state.lastPress && busy;
     state.seenPress = true;
     state.lastPress = stroke;
-    state.lastPressTime = time;
     const auto learned = state.learned.constFind(LearnedIndex(stroke.code, stroke.state));
     QWidget* slider = QApplication::focusWidget();
     const bool sliderKey =
@@ -192,6 +199,7 @@ void KeyFlood::ApplyHeld(qint64 budgetMs) {
     dynamic_cast<KeyStepper&>(*state.heldSlider).StepForKey(state.heldKey);
     if (budgetMs >= 0 && clock.elapsed() >= budgetMs) break;
   }
+  state.sinceStep.start();
 }
 
 void KeyFlood::NoteBreak() {

@@ -10,10 +10,12 @@
 // and the reader's queue is emptied at once: what waits is a count, not ten thousand events.
 //
 // A press is held only when it repeats the previous press (same key, same modifiers)
-// within a frame, the key is one the focused slider answers, and no click, focus change or
-// other press that Qt has not yet delivered lies before it (except presses of the held key
-// itself: the same step in another order is the same). Any other input first applies the
-// held steps, so every step lands on the slider it was meant for, before what came after it.
+// while the program is busy with that key's steps (held steps wait, or the last step was
+// taken less than a frame before), the key is one the focused slider answers, and no
+// click, focus change or other press that Qt has not yet delivered lies before it (except
+// presses of the held key itself: the same step in another order is the same). Any other
+// input first applies the held steps, so every step lands on the slider it was meant for,
+// before what came after it.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -30,8 +32,8 @@ class KeyFlood : public QObject, public QAbstractNativeEventFilter {
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
-  // Called by a slider (a KeyStepper) for each key press it answered: from then on a flood of the
-  // same key (X key code and modifier state) may be held.
+  // Called by a slider for each key press it answered, once its step is taken: from then on
+  // a flood of the same key (X key code and modifier state) may be held.
   static void Learn(quint32 keyCode, quint32 modifierState, int key);
 
   // Steps held and not yet applied.

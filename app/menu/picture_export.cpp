@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/unit1.h"
+#include "app/zoom/zoomed_window.h"
 #include "draw/view_picture.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
@@ -136,19 +137,26 @@ QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
 bool SavePicture(TForm1& form, PictureSubject subject, double scale, const QString& path) {
   QImageWriter writer(path, "png");
   if (writer.write(RenderPicture(form, subject, scale))) return true;
-  QMessageBox::warning(&form, QStringLiteral("Bild speichern"),
-                       QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n"
-                                      "Bitte einen anderen Ort oder Namen w\u00E4hlen.")
-                           .arg(QDir::toNativeSeparators(path)));
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Bild speichern"),
+                  QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n"
+                                 "Bitte einen anderen Ort oder Namen w\u00E4hlen.")
+                      .arg(QDir::toNativeSeparators(path)),
+                  QMessageBox::Ok, &form);
+  box.setObjectName(QStringLiteral("SavePictureFailed"));
+  FollowWindowZoom(box, form.Zoom());
+  box.exec();
   return false;
 }
 
 void SavePictureWithDialog(TForm1& form, PictureSubject subject, double scale) {
-  const QString path =
-      QFileDialog::getSaveFileName(&form, QStringLiteral("Bild speichern"),
-                                   QDir::home().filePath(SuggestedPictureName(form, subject)),
-                                   QStringLiteral("PNG-Bild (*.png)"));
-  if (!path.isEmpty()) SavePicture(form, subject, scale, path);
+  QFileDialog dialog(&form, QStringLiteral("Bild speichern"),
+                     QDir::home().filePath(SuggestedPictureName(form, subject)),
+                     QStringLiteral("PNG-Bild (*.png)"));
+  dialog.setObjectName(QStringLiteral("SavePictureDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  FollowWindowZoom(dialog, form.Zoom());
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SavePicture(form, subject, scale, dialog.selectedFiles().constFirst());
 }
 
 void CopyPicture(TForm1& form, PictureSubject subject, double scale) {

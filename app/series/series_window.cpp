@@ -19,10 +19,15 @@
 
 #include "app/series/measurement_recorder.h"
 #include "app/unit1.h"
+#include "app/zoom/view_scale.h"
+#include "app/zoom/zoomed_window.h"
 #include "draw/series_plot.h"
 #include "model/lesson/measurement_series.h"
 
 namespace {
+
+// The window's size at zoom 1: the table's eleven columns and the plot below them.
+const QSize WindowSize(980, 720);
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -64,11 +69,17 @@ void SeriesPlotBox::Show(const TBitmap& bitmap) {
   update();
 }
 
+void SeriesPlotBox::SetZoom(double zoom) {
+  setFixedSize(ZoomedLength(SeriesPlotWidth, zoom), ZoomedLength(SeriesPlotHeight, zoom));
+}
+
 void SeriesPlotBox::paintEvent(QPaintEvent* /*event*/) {
   if (bitmap_ == nullptr) return;
-  // The bitmap's words are in the RGB32 layout already.
-  const QImage image(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->Width(),
-                     bitmap_->Height(), bitmap_->Width() * 4, QImage::Format_RGB32);
+  // The bitmap's words are in the RGB32 layout already; its device pixels go to the
+  // screen's one for one.
+  QImage image(reinterpret_cast<const uchar*>(bitmap_->Bits()), bitmap_->Width(), bitmap_->Height(),
+               bitmap_->Width() * 4, QImage::Format_RGB32);
+  image.setDevicePixelRatio(static_cast<double>(bitmap_->Width()) / width());
   QPainter(this).drawImage(0, 0, image);
 }
 
@@ -99,6 +110,7 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setTabKeyNavigation(false);
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  rowHeight_ = table_->verticalHeader()->defaultSectionSize();
 
   auto* removeRow = MakeButton(this, QStringLiteral("Zeile l\u00F6schen"), "RemoveRow",
                                QStringLiteral("L\u00F6scht die gew\u00E4hlte Zeile (Entf)."));
@@ -131,7 +143,7 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   layout->addLayout(buttons);
   layout->addWidget(status_);
   layout->addWidget(plot_, 0, Qt::AlignHCenter);
-  resize(980, 720);
+  resize(WindowSize);
 
   for (std::size_t index = 0; index < recorder_.Series().Size(); ++index) AddRow(index);
   Redraw();
@@ -156,6 +168,16 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   connect(&recorder_, &MeasurementRecorder::Announced, this, &SeriesWindow::SayInStatus);
 }
 
+void SeriesWindow::SetZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  FollowWindowZoom(*this, zoom);
+  table_->verticalHeader()->setDefaultSectionSize(ZoomedLength(rowHeight_, zoom));
+  plot_->SetZoom(zoom);
+  Redraw();
+  resize(ZoomedWindowSize(*this, WindowSize, zoom));
+}
+
 void SeriesWindow::AddRow(std::size_t index) {
   const MeasurementSeries& series = recorder_.Series();
   const int row = static_cast<int>(index);
@@ -169,7 +191,8 @@ void SeriesWindow::AddRow(std::size_t index) {
 }
 
 void SeriesWindow::Redraw() {
-  DrawSeriesPlot(plotBitmap_, recorder_.Series(), ReadOutDecimalSeparator());
+  DrawSeriesPlot(plotBitmap_, recorder_.Series(), ReadOutDecimalSeparator(),
+                 ViewScaleOf(*this, zoom_));
   plot_->Show(plotBitmap_);
   plot_->setAccessibleDescription(
       QString::fromStdString(DescribeSeriesPlot(recorder_.Series(), ReadOutDecimalSeparator())));
@@ -197,6 +220,7 @@ void SeriesWindow::AskToClear() {
   question->button(QMessageBox::No)->setText(QStringLiteral("Abbrechen"));
   question->setDefaultButton(QMessageBox::No);
   question->setAttribute(Qt::WA_DeleteOnClose);
+  FollowWindowZoom(*question, zoom_);
   connect(question, &QMessageBox::finished, this, [this](int result) {
     if (result == QMessageBox::Yes) recorder_.Clear();
   });
@@ -204,10 +228,13 @@ void SeriesWindow::AskToClear() {
 }
 
 void SeriesWindow::SaveCsv() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, QStringLiteral("Messreihe als CSV speichern"), QStringLiteral("messreihe.csv"),
-      QStringLiteral("CSV-Dateien (*.csv)"));
-  if (!path.isEmpty()) SaveCsvTo(path);
+  QFileDialog dialog(this, QStringLiteral("Messreihe als CSV speichern"),
+                     QStringLiteral("messreihe.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+  dialog.setObjectName(QStringLiteral("SaveCsvDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  FollowWindowZoom(dialog, zoom_);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  SaveCsvTo(dialog.selectedFiles().constFirst());
 }
 
 bool SeriesWindow::SaveCsvTo(const QString& path) {
@@ -233,6 +260,7 @@ bool SeriesWindow::SaveCsvTo(const QString& path) {
                               message, QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("SaveFailed"));
   box->setAttribute(Qt::WA_DeleteOnClose);
+  FollowWindowZoom(*box, zoom_);
   box->open();
   return false;
 }
@@ -267,6 +295,7 @@ SeriesWindow* ShowSeriesWindow(TForm1& form, MeasurementRecorder& recorder) {
     window = new SeriesWindow(recorder);
     // A child of the main window for its lifetime, in a window of its own.
     window->setParent(&form, Qt::Window);
+    window->SetZoom(form.Zoom());
   }
   window->show();
   window->raise();

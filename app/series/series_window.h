@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <cstddef>
 
+#include "app/zoom/zoomable.h"
 #include "platform/bitmap.h"
 
 class QLabel;
@@ -15,7 +16,8 @@ class QTableWidget;
 class MeasurementRecorder;
 class TForm1;
 
-// The plot, drawn by the core into its bitmap and copied 1:1.
+// The plot, drawn by the core into its bitmap at the screen's scale times the zoom and
+// copied 1:1.
 class SeriesPlotBox : public QWidget {
   Q_OBJECT
 
@@ -23,6 +25,8 @@ class SeriesPlotBox : public QWidget {
   explicit SeriesPlotBox(QWidget* parent);
   void Show(const TBitmap& bitmap);
   const TBitmap* Bitmap() const { return bitmap_; }
+  // Its size at the zoom.
+  void SetZoom(double zoom);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,11 +35,16 @@ class SeriesPlotBox : public QWidget {
   const TBitmap* bitmap_ = nullptr;
 };
 
-class SeriesWindow : public QWidget {
+// At the main window's zoom (zoomable.h): a child of the main window, it is told every
+// change of it, full screen's fit included.
+class SeriesWindow : public QWidget, public Zoomable {
   Q_OBJECT
 
  public:
   explicit SeriesWindow(MeasurementRecorder& recorder);
+
+  void SetZoom(double zoom) override;
+  double Zoom() const { return zoom_; }
 
   QTableWidget* Table() const { return table_; }
   SeriesPlotBox* Plot() const { return plot_; }
@@ -65,6 +74,8 @@ class SeriesWindow : public QWidget {
   SeriesPlotBox* plot_;
   QLabel* status_;
   TBitmap plotBitmap_;
+  double zoom_ = 1;
+  int rowHeight_ = 0;  // the table's rows at zoom 1
 };
 
 // Opens the series window of the window (making it the first time) and brings it to the

@@ -1,9 +1,10 @@
 // The web edition fitted to the browser window, in headless Chromium: on a whiteboard, a
 // laptop with the browser's bars and a phone, the window fits without scroll bars, the core
 // draws the views at the combined scale (fit times device pixel ratio) and the screen shows
-// its pixels 1:1; it fits itself anew on a resize and a rotation; "?massstab=1" keeps the
+// its pixels 1:1, also on a 4:3 projector and an upright screen; it fits itself anew on a
+// resize and a rotation, and moves where a resize keeps the fit; "?massstab=1" keeps the
 // window 1:1; a finger works the sliders, the buttons and the cursor read-out, also beside
-// the thin sliders.
+// the thin sliders, whose margins are layout pixels at every fit.
 'use strict';
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
@@ -17,6 +18,9 @@ const SCREENS = [
   { name: 'a whiteboard', width: 1920, height: 1080, ratio: 1 },
   { name: 'a laptop with the browser\'s bars', width: 1366, height: 650, ratio: 1 },
   { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
+  // Fitted by the width, not the height.
+  { name: 'a 4:3 projector', width: 1024, height: 768, ratio: 1 },
+  { name: 'a screen turned upright', width: 1080, height: 1920, ratio: 1 },
 ];
 
 // The viewport of a screen; a phone also takes the page's viewport meta tag and touch.
@@ -157,11 +161,16 @@ describe('the web edition fitted to the browser window', () => {
 
   // A whiteboard's browser leaving full screen, a phone turned on its side, and the browser
   // zoomed to 200 %, which halves the CSS pixels of the browser window: the window still
-  // fills it, its views drawn at the new ratio.
+  // fills it, its views drawn at the new ratio. Changes along the side with room to spare
+  // keep the fit and only move the window: the whiteboard's browser narrowed at the same
+  // height, the laptop's widened, the projector's browser showing its bar.
   const CHANGES = [
     [SCREENS[0], { ...SCREENS[0], name: 'the same, smaller', width: 1600, height: 800 }],
     [SCREENS[2], { ...SCREENS[2], name: 'the phone on its side', width: 844, height: 390 }],
     [SCREENS[1], { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
+    [SCREENS[0], { ...SCREENS[0], name: 'the whiteboard\'s browser narrowed', width: 1700, height: 1080 }],
+    [SCREENS[1], { ...SCREENS[1], name: 'the laptop\'s browser widened', width: 1600, height: 650 }],
+    [SCREENS[3], { ...SCREENS[3], name: 'the projector\'s browser with its bar', width: 1024, height: 730 }],
   ];
 
   it('fits itself anew when the browser window changes, drawing the views at the new scale', async () => {
@@ -169,12 +178,14 @@ describe('the web edition fitted to the browser window', () => {
       await page.setViewport(viewport(from));
       await open(page);
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
-      const fit = await page.evaluate(() => PageFit.fit());
       await page.setViewport(viewport(to));
-      await page.waitForFunction((old) => PageFit.fit() !== old, {}, fit);
+      // The resize and the size observer have run by the second frame after the new size.
+      await page.waitForFunction((width, height) => document.documentElement.clientWidth === width &&
+                                   document.documentElement.clientHeight === height, {}, to.width, to.height);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       await assertFitted(page, to);
-      // Only the views' scale changed: no step of the model ran.
-      assert.deepEqual(await page.evaluate(() => ({ ...window.gammastreu.counts })), counts);
+      // Only the views' scale changed, if anything: no step of the model ran.
+      assert.deepEqual(await page.evaluate(() => ({ ...window.gammastreu.counts })), counts, to.name);
     }
   });
 
@@ -362,6 +373,41 @@ describe('the web edition fitted to the browser window', () => {
       assert.deepEqual(await page.evaluate(() => Array.from(document.querySelectorAll('.scrollbar'),
         (s) => [s.style.getPropertyValue('--reach-before'), s.style.getPropertyValue('--reach-after')])),
       [['6px', '6px'], ['6px', '6px'], ['6px', '6px']]);
+    });
+
+    // The margins are layout pixels, whatever the fit: measured on the screen, where the
+    // browser hits whole CSS pixels, a point a CSS pixel within 6 layout pixels beside each
+    // slider's long sides presses it, one 1.5 CSS pixels beyond them does not.
+    it('reaches 6 layout pixels beside every slider on the fitted page, on a whiteboard and a phone', async () => {
+      for (const screen of [SCREENS[0], SCREENS[2]]) {
+        await page.setViewport(viewport(screen));
+        await open(page);
+        const misses = await page.evaluate(() => {
+          const fit = PageFit.fit();
+          const found = [];
+          for (const slider of document.querySelectorAll('.scrollbar')) {
+            const r = slider.getBoundingClientRect();
+            const vertical = slider.classList.contains('vertical');
+            const along = (vertical ? r.top + r.height / 2 : r.left + r.width / 2);
+            const sides = vertical ? [r.left, r.right] : [r.top, r.bottom];
+            for (const [side, direction] of [[sides[0], -1], [sides[1], 1]]) {
+              for (const [beside, inside] of [[6 * fit - 1, true], [6 * fit + 1.5, false]]) {
+                const across = side + direction * beside;
+                const hit = vertical ? document.elementFromPoint(across, along)
+                                     : document.elementFromPoint(along, across);
+                if ((hit === slider || slider.contains(hit)) !== inside) {
+                  found.push(`${slider.id} ${direction < 0 ? 'before' : 'after'} at ${beside} px: ` +
+                             `${hit && (hit.id || hit.className)}`);
+                }
+              }
+            }
+            const reach = ['--reach-before', '--reach-after'].map((name) => slider.style.getPropertyValue(name));
+            if (reach.join() !== '6px,6px') found.push(`${slider.id} reaches ${reach}`);
+          }
+          return found;
+        });
+        assert.deepEqual(misses, [], screen.name);
+      }
     });
 
     it('keeps a finger on a control from panning or zooming the page; pinch-zoom stays', async () => {

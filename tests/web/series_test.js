@@ -156,6 +156,32 @@ describe('the measurement series under a German browser language', () => {
     for (const line of lines.slice(0, 5)) assert.equal(line.split('\t').length, 11);
   });
 
+  // A row clicked, then deleted by the button, which takes the focus, or by the Delete key;
+  // the step after deletes the row that moved up into its place.
+  for (const way of ['button', 'Delete key']) {
+    it(`deletes the clicked row and then the next by the ${way}`, async () => {
+      await page.evaluate(() => window.gammastreu.series.show());
+      if ((await tableRows(page)).length > 0) {
+        await page.click('#ClearAll');
+        await page.click('#ClearYes');
+      }
+      for (const angle of [-10, -20, -30, -40, -50]) await recordAt(page, angle, 6617);
+      const remove = () => (way === 'button' ? page.click('#RemoveRow') : page.keyboard.press('Delete'));
+      await page.click('#SeriesTable tbody tr:nth-child(2) td:nth-child(3)');
+      await remove();
+      assert.equal(await announced(page), 'Messwert 2 gelöscht.');
+      assert.deepEqual((await tableRows(page)).map((cells) => cells.slice(0, 2)),
+                       [['1', '10'], ['2', '30'], ['3', '40'], ['4', '50']]);
+      await remove();
+      assert.deepEqual((await tableRows(page)).map((cells) => cells.slice(0, 2)),
+                       [['1', '10'], ['2', '40'], ['3', '50']]);
+      await page.click('#SeriesTable tbody tr:nth-child(3) td:nth-child(1)');
+      await remove();
+      assert.equal(await announced(page), 'Messwert 3 gelöscht.');
+      assert.deepEqual((await tableRows(page)).map((cells) => cells.slice(0, 2)), [['1', '10'], ['2', '40']]);
+    });
+  }
+
   it('opens the context menu by a right click and records from it by keyboard', async () => {
     await page.keyboard.press('Escape');
     const before = (await tableRows(page)).length;

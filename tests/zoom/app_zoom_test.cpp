@@ -1,14 +1,18 @@
-// The window at a zoom and in full screen on a 1920x1080 screen (Qt's offscreen platform with
-// the screen of whiteboard_screen.json): the zoom keys and Ctrl+wheel, the fit of full screen,
-// the views drawn by the core at the zoom and shown 1:1, the way back to the exact 1x pixels,
-// and the pointer, a drag, the focus mark and a touch at a zoom.
+// The window at a zoom and in full screen on a 1920x1080 screen and on the other shapes of
+// classroom screens (Qt's offscreen platform with the screens of whiteboard_screen.json): the zoom
+// keys and Ctrl+wheel, the fit of full screen, the views drawn by the core at the zoom and shown
+// 1:1, the way back to the exact 1x pixels, and the pointer, a drag, the focus mark and a touch at
+// a zoom.
 #include <QContextMenuEvent>
 #include <QFocusFrame>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QWheelEvent>
+#include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "app/menu/picture_export.h"
@@ -139,8 +143,6 @@ TEST_F(ZoomedWindow, StepsStopAtTheEndsAndCtrlWheelZoomsAnywhere) {
   EXPECT_NE(form->ScrollBar3->Position(), zoomPosition);
 }
 
-// F11 fits the content to the screen's height, 1080 / 713, centred on the window's grey;
-// Esc or F11 again return to the zoom and the window size from before.
 // The context menu opened over a view at 100 % and at 200 %: its text, and the text of the
 // picture submenus, grows with the window's, and at 100 % it keeps the system's size.
 TEST_F(ZoomedWindow, ContextMenuTextGrowsWithTheZoom) {
@@ -172,24 +174,58 @@ TEST_F(ZoomedWindow, ContextMenuTextGrowsWithTheZoom) {
   closeMenu(menu);
 }
 
-class FullScreen : public ZoomedWindow, public ::testing::WithParamInterface<Qt::Key> {};
+// A screen of whiteboard_screen.json and the key that leaves full screen on it.
+struct FullScreenCase {
+  const char* screen;
+  Qt::Key leave;
+};
 
+void PrintTo(const FullScreenCase& c, std::ostream* out) {
+  *out << c.screen;
+}
+
+class FullScreen : public ZoomedWindow, public ::testing::WithParamInterface<FullScreenCase> {
+ protected:
+  QScreen* Screen() const {
+    for (QScreen* screen : QGuiApplication::screens()) {
+      if (screen->name() == QLatin1String(GetParam().screen)) return screen;
+    }
+    return nullptr;
+  }
+};
+
+// F11 on the screen fits the content to the smaller of its two ratios to the layout (the
+// height on a wide screen, the width on a 4:3 projector or a portrait screen), centred on the
+// window's grey with every control inside the screen; Esc or F11 again return to the zoom
+// and the window size from before.
 TEST_P(FullScreen, FitsTheContentCentredAndLeavesToThePreviousZoom) {
+  QScreen* screen = Screen();
+  ASSERT_NE(screen, nullptr) << GetParam().screen << " is not in whiteboard_screen.json";
+  const QSize room = screen->geometry().size();
+  form->windowHandle()->setScreen(screen);
+  form->move(screen->geometry().topLeft() + QPoint(52, 40));
   SetZoomPercent(125);
   const QSize windowBefore = form->size();
   QTest::keyClick(form->ScrollBar1, Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(1920, 1080); }));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == room; }));
   QCoreApplication::processEvents();
   EXPECT_TRUE(form->isFullScreen());
-  EXPECT_EQ(form->Zoom(), FullScreenFit);
-  EXPECT_EQ(form->Surface()->size(), QSize(1540, 1080));
-  EXPECT_EQ(form->Surface()->mapTo(form.get(), QPoint(0, 0)), QPoint(190, 0));
-  ExpectViewsDrawnAt(*form, FullScreenFit, "in full screen");
+  const double fit = std::min(room.width() / 1017.0, room.height() / 713.0);
+  EXPECT_EQ(form->Zoom(), fit);
+  const QSize content(ZoomedLength(1017, fit), ZoomedLength(713, fit));
+  EXPECT_EQ(form->Surface()->size(), content);
+  const QRect shown(form->Surface()->mapTo(form.get(), QPoint(0, 0)), content);
+  EXPECT_TRUE(form->rect().contains(shown)) << "content cut off: " << shown.x() << ", " << shown.y()
+                                            << ", " << shown.width() << " x " << shown.height();
+  // Centred: the margins on either side differ by the odd pixel at most.
+  EXPECT_LE(std::abs(shown.left() - (room.width() - 1 - shown.right())), 1) << shown.left();
+  EXPECT_LE(std::abs(shown.top() - (room.height() - 1 - shown.bottom())), 1) << shown.top();
+  ExpectViewsDrawnAt(*form, fit, "in full screen");
   // The zoom keys wait for the window outside full screen.
   PressZoomKey(form->ScrollBar1, Qt::Key_Plus);
-  EXPECT_EQ(form->Zoom(), FullScreenFit);
+  EXPECT_EQ(form->Zoom(), fit);
 
-  QTest::keyClick(form->ScrollBar1, GetParam());
+  QTest::keyClick(form->ScrollBar1, GetParam().leave);
   ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == windowBefore; }));
   QCoreApplication::processEvents();
   EXPECT_FALSE(form->isFullScreen());
@@ -202,9 +238,22 @@ TEST_P(FullScreen, FitsTheContentCentredAndLeavesToThePreviousZoom) {
   EXPECT_EQ(form->size(), windowBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(LeftBy, FullScreen, ::testing::Values(Qt::Key_Escape, Qt::Key_F11),
-                         [](const ::testing::TestParamInfo<Qt::Key>& info) {
-                           return std::string(info.param == Qt::Key_Escape ? "Escape" : "F11");
+// The whiteboard's 16:9 (fit by the height) left both ways; 4:3 and 5:4 projectors and a
+// portrait screen (fit by the width), 16:10 and 21:9 (by the height).
+INSTANTIATE_TEST_SUITE_P(On, FullScreen,
+                         ::testing::Values(FullScreenCase{"whiteboard", Qt::Key_Escape},
+                                           FullScreenCase{"whiteboard", Qt::Key_F11},
+                                           FullScreenCase{"projector-4-3", Qt::Key_Escape},
+                                           FullScreenCase{"monitor-5-4", Qt::Key_F11},
+                                           FullScreenCase{"projector-16-10", Qt::Key_Escape},
+                                           FullScreenCase{"ultrawide", Qt::Key_F11},
+                                           FullScreenCase{"portrait", Qt::Key_Escape}),
+                         [](const ::testing::TestParamInfo<FullScreenCase>& info) {
+                           std::string name =
+                               std::string(info.param.screen) + "_LeftBy" +
+                               (info.param.leave == Qt::Key_Escape ? "Escape" : "F11");
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
                          });
 
 // The pointer, a drag, a click on the trough, a touch and the focus mark, at 100 % and at
