@@ -16,7 +16,8 @@ const START = [-50, 3000, 20];
 const SCREENS = [
   { name: 'a whiteboard', width: 1920, height: 1080, ratio: 1 },
   { name: 'a laptop with the browser\'s bars', width: 1366, height: 650, ratio: 1 },
-  { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
+  // A phone shows the page in one column (column_layout_test.js); here its window is forced.
+  { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true, query: '?layout=fenster' },
 ];
 
 // The viewport of a screen; a phone also takes the page's viewport meta tag and touch.
@@ -150,7 +151,7 @@ describe('the web edition fitted to the browser window', () => {
   for (const screen of SCREENS) {
     it(`fits ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio}) crisp and without scroll bars`, async () => {
       await page.setViewport(viewport(screen));
-      await open(page);
+      await open(page, screen.query);
       await assertFitted(page, screen);
     });
   }
@@ -161,13 +162,15 @@ describe('the web edition fitted to the browser window', () => {
   const CHANGES = [
     [SCREENS[0], { ...SCREENS[0], name: 'the same, smaller', width: 1600, height: 800 }],
     [SCREENS[2], { ...SCREENS[2], name: 'the phone on its side', width: 844, height: 390 }],
-    [SCREENS[1], { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
+    // (Zoomed to 200 % the laptop would reflow into the column; here the window is forced.)
+    [{ ...SCREENS[1], query: '?layout=fenster' },
+     { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
   ];
 
   it('fits itself anew when the browser window changes, drawing the views at the new scale', async () => {
     for (const [from, to] of CHANGES) {
       await page.setViewport(viewport(from));
-      await open(page);
+      await open(page, from.query);
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
       const fit = await page.evaluate(() => PageFit.fit());
       await page.setViewport(viewport(to));
@@ -226,7 +229,7 @@ describe('the web edition fitted to the browser window', () => {
 
     it('drags the energy thumb, steps on a trough and an arrow, taps a button, reads the spectrum (fitted phone)', async () => {
       await page.setViewport(viewport(SCREENS[2]));
-      await open(page);
+      await open(page, SCREENS[2].query);
       const fit = await page.evaluate(() => PageFit.fit());
       // The thumb dragged right by 3 CSS pixels, 7.8 layout pixels at this fit: through every
       // position on the way, as the mouse drags it.
