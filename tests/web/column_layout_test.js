@@ -285,6 +285,10 @@ if (ENGINE === 'chromium') {
         if (c.exact) assert.deepEqual([seen.form.width, seen.form.height], [1017, 713], c.query);
         const state = await inspect(session, c.layout === 'spalte' ? 14 : 0);
         assertViewsOneToOne(state, c.screen, { column: c.layout === 'spalte' });
+        if (c.layout === 'spalte') {
+          // The note above the column too.
+          assert.deepEqual([state.sideways, state.smallText, state.smallTargets], [false, [], []], c.query);
+        }
       }
     });
 
