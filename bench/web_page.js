@@ -146,7 +146,7 @@ async function main() {
     const size = fs.statSync(page).size;
     const scale = await tab.evaluate(
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
-    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${ratio}, ` +
+    console.log(`page: ${page} (${(size / 1024).toFixed(0)} KiB), device pixel ratio ${deviceRatio}, ` +
                 (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') +
                 (phone ? 'on a phone, ' : '') + `views drawn at ${scale}`);
     if (phone) {
