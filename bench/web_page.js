@@ -4,16 +4,20 @@
 // beside the page's budget for that configuration where it has one.
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
-//        [--fit WIDTHxHEIGHT] [--cpu-slowdown N] [--profile PREFIX] [build-web/gammastreu.html]
+//        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
+//        [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
-// size in CSS pixels, the views drawn at the fit times R. --cpu-slowdown N has Chromium run
-// the page N times slower, standing in for a slow school laptop. --profile writes Chromium's
-// CPU profiles of one opening and of the steps to PREFIX-startup.cpuprofile and
-// PREFIX-steps.cpuprofile (for the browser's performance panel) and prints the functions
-// that took the most time; a page built with emscripten's --profiling-funcs shows the core's
-// function names.
+// size in CSS pixels, the views drawn at the fit times R. With --phone it opens as on a phone
+// held upright (390 x 844 CSS pixels, ratio 3, touch): the one-column layout, each view drawn
+// at its own scale; it also times the first frame of the fitted window at the same size
+// ("?layout=fenster") and the switch between the layouts on a phone turned and a tablet turned.
+// --cpu-slowdown N has Chromium run the page N times slower, standing in for a slow school
+// laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
+// PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile (for the browser's performance panel)
+// and prints the functions that took the most time; a page built with emscripten's
+// --profiling-funcs shows the core's function names.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -28,6 +32,10 @@ if (!(ratio >= 0.5 && ratio <= 4)) {
   console.error('--device-pixel-ratio takes a number from 0.5 to 4');
   process.exit(2);
 }
+const phoneAt = args.indexOf('--phone');
+const phone = phoneAt >= 0;
+if (phone) args.splice(phoneAt, 1);
+const PHONE = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const fitAt = args.indexOf('--fit');
 const fitTo = fitAt >= 0 ? /^(\d{3,4})x(\d{3,4})$/.exec(args.splice(fitAt, 2)[1] || '') : null;
 if (fitAt >= 0 && !fitTo) {
@@ -46,9 +54,15 @@ if (profileAt >= 0 && !profilePrefix) {
   console.error('--profile takes a file name prefix');
   process.exit(2);
 }
-const windowSize = fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
-const query = fitTo ? '' : '?massstab=1';
+const windowSize = phone ? { width: PHONE.width, height: PHONE.height }
+  : fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
+const deviceRatio = phone ? PHONE.deviceScaleFactor : ratio;
+const query = fitTo || phone ? '' : '?massstab=1';
 const page = path.resolve(args[0] || 'build-web/gammastreu.html');
+if (phone && fitTo) {
+  console.error('--phone and --fit exclude each other');
+  process.exit(2);
+}
 const LOADS = 15;
 const STEPS = 400;
 
@@ -60,12 +74,12 @@ const median = (values) => percentile(values, 0.5);
 
 // The page's budgets on this machine, by configuration: first frame and median step in ms,
 // and with a CPU four times slower the 95th percentile of a step at 4K.
-const fitName = fitTo ? `${windowSize.width}x${windowSize.height}` : '1:1';
+const fitName = phone ? 'phone' : fitTo ? `${windowSize.width}x${windowSize.height}` : '1:1';
 const budgets = {
   pageKiB: 700,
   firstFrame: slowdown === 1 ? { '1:1': 150, '3840x2160': 250 }[fitName] : undefined,
-  step: slowdown === 1 && (ratio === 1 || (ratio === 2 && fitName === '1920x1080'))
-    ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined }[fitName]
+  step: slowdown === 1 && (phone || ratio === 1 || (ratio === 2 && fitName === '1920x1080'))
+    ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined, phone: 3 }[fitName]
     : undefined,
   stepP95: slowdown === 4 && ratio === 1 && fitName === '3840x2160' ? 12 : undefined,
 };
@@ -101,6 +115,46 @@ async function profiled(cdp, name, work) {
   return result;
 }
 
+// The page's own work for a resize that switches its layout or turns the column: from the
+// first resize handler (set before the page's own) to the end of the last one, with the
+// layout it leaves forced, as medians over a few turns each way.
+const SWITCHES = {
+  'phone turned (column to column, ratio 3)': [PHONE, { ...PHONE, width: 844, height: 390 }],
+  'tablet turned (column to window, ratio 2)': [
+    { ...PHONE, width: 768, height: 1024, deviceScaleFactor: 2 },
+    { ...PHONE, width: 1024, height: 768, deviceScaleFactor: 2 }],
+  'phone at a whiteboard\'s size (column to window, ratio 3)': [PHONE, { ...PHONE, width: 1366, height: 768 }],
+};
+const TURNS = 8;
+
+async function timeSwitches(tab) {
+  await tab.evaluateOnNewDocument(() => {
+    window.addEventListener('resize', () => { window.gammastreuResizeStart = performance.now(); });
+  });
+  const result = {};
+  for (const [name, [from, to]] of Object.entries(SWITCHES)) {
+    await tab.setViewport(from);
+    await tab.goto(pathToFileURL(page).href);
+    await tab.evaluate(async () => {
+      await window.gammastreu.ready;
+      window.gammastreuSwitchTimes = [];
+      window.addEventListener('resize', () => {
+        document.body.getBoundingClientRect();
+        window.gammastreuSwitchTimes.push(performance.now() - window.gammastreuResizeStart);
+      });
+    });
+    for (let i = 0; i < TURNS; ++i) {
+      for (const size of [to, from]) {
+        await tab.setViewport(size);
+        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      }
+    }
+    result[name] = await tab.evaluate(() => window.gammastreuSwitchTimes);
+  }
+  await tab.setViewport(PHONE);
+  return result;
+}
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-bench-'));
   const browser = await puppeteer.launch({
@@ -108,15 +162,15 @@ async function main() {
     headless: true,
     userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${ratio}`],
-    defaultViewport: { ...windowSize, deviceScaleFactor: ratio },
+           '--disable-component-update', '--disable-sync', `--force-device-scale-factor=${deviceRatio}`],
+    defaultViewport: phone ? PHONE : { ...windowSize, deviceScaleFactor: ratio },
   });
   try {
     const tab = await browser.newPage();
     const cdp = await tab.createCDPSession();
     if (slowdown !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
-    const open = async () => {
-      await tab.goto(pathToFileURL(page).href + query);
+    const open = async (address) => {
+      await tab.goto(pathToFileURL(page).href + address);
       return tab.evaluate(async () => {
         await window.gammastreu.ready;
         while (window.gammastreu.firstFrameAt === undefined) {
@@ -125,9 +179,15 @@ async function main() {
         return window.gammastreu.firstFrameAt;
       });
     };
-    const firstFrames = [];
-    for (let i = 0; i < LOADS; ++i) firstFrames.push(await open());
-    await profiled(cdp, 'startup', open);
+    const firstFrameOf = async (address) => {
+      const times = [];
+      for (let i = 0; i < LOADS; ++i) times.push(await open(address));
+      return times;
+    };
+    const fittedFirstFrames = phone ? await firstFrameOf('?layout=fenster') : null;
+    const switches = phone ? await timeSwitches(tab) : null;
+    const firstFrames = await firstFrameOf(query);
+    await profiled(cdp, 'startup', () => open(query));
 
     // Each step is one key press on the slider, timed around its synchronous handler:
     // back and forth, so every step changes the position.
@@ -155,9 +215,21 @@ async function main() {
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
     const kiB = size / 1024;
     console.log(`page: ${page} (${kiB.toFixed(0)} KiB${against(Math.round(kiB), budgets.pageKiB)}), ` +
-                `device pixel ratio ${ratio}, ` +
+                `device pixel ratio ${deviceRatio}, ` +
                 (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') +
-                `views drawn at ${scale}` + (slowdown !== 1 ? `, CPU ${slowdown} times slower` : ''));
+                (phone ? 'on a phone, ' : '') + `views drawn at ${scale}` +
+                (slowdown !== 1 ? `, CPU ${slowdown} times slower` : ''));
+    if (phone) {
+      const scales = await tab.evaluate(() => [0, 1, 2].map((view) => window.gammastreu.core._gs_view_scale(view)));
+      console.log(`phone ${PHONE.width}x${PHONE.height} ratio ${PHONE.deviceScaleFactor}: layout ` +
+                  `${await tab.evaluate(() => PageLayout.current())}, views drawn at ` +
+                  scales.map((scale) => scale.toFixed(3)).join(', ') + ' (diagram, spectrum, setup)');
+      console.log(`first frame of the fitted window at the same size: median ` +
+                  `${median(fittedFirstFrames).toFixed(1)} ms over ${LOADS} loads`);
+      for (const [name, times] of Object.entries(switches)) {
+        console.log(`${name}: median ${median(times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over ${times.length}`);
+      }
+    }
     const firstFrame = median(firstFrames);
     console.log(`first frame after opening: median ${firstFrame.toFixed(1)} ms over ${LOADS} loads` +
                 against(firstFrame, budgets.firstFrame));

@@ -24,7 +24,7 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 // The page's scale and its fit to the browser window (the front end uses them), the
 // sliders' hit areas, the front end, then the context menu that features add entries to,
 // then those features.
-const pageScripts = ['device_scale.js', 'page_fit.js', 'hit_areas.js', 'front.js',
+const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_areas.js', 'front.js',
                      'context_menu.js', 'series.js', 'pictures.js', 'links.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI
@@ -42,7 +42,7 @@ function packedCore(coreFile) {
 }
 
 const parts = {
-  '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
+  '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(packedCore(corePath)),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),

@@ -18,11 +18,11 @@
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "draw/view_picture.h"
-#include "model/physics/kinematics.h"
 #include "model/lesson/measurement_series.h"
-#include "model/physics/scatter_state.h"
 #include "model/lesson/start_address.h"
 #include "model/lesson/view_descriptions.h"
+#include "model/physics/kinematics.h"
+#include "model/physics/scatter_state.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -81,15 +81,40 @@ Core& TheCore() {
   return core;
 }
 
-// As the window's creation: each bitmap the size of its paint box at the scale, white, with
-// its background picture drawn at that scale copied in at (0, 0).
+// As the window's creation: a view's bitmap the size of its paint box at the scale, white,
+// with its background picture drawn at that scale copied in at (0, 0).
+void MakeBitmap(Core& core, int view, double scale) {
+  core.pictures[view] = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
+  core.bitmaps[view] = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], core.pictures[view]);
+  // A new size: the next gs_view_rgba converts everything.
+  core.rgba[view].clear();
+}
+
 void MakeBitmaps(Core& core, double scale) {
+  for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scale);
+}
+
+double DrawableScale(double scale) {
+  return std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
+}
+
+// Each view at its own scale; only a view whose scale changes gets a new bitmap, and the
+// views are drawn again from the values of their last drawing.
+void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
+  bool recalculatedViewsChanged = false;
+  bool setupChanged = false;
   for (int view = 0; view < ViewCount; ++view) {
-    core.pictures[view] = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
-    core.bitmaps[view] =
-        ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], core.pictures[view]);
-    // A new size: the next gs_view_rgba converts everything.
-    core.rgba[view].clear();
+    const TBitmap& bitmap = core.bitmaps[view];
+    if (bitmap.Width() > 0 && bitmap.Scale() == scales[view]) continue;
+    MakeBitmap(core, view, scales[view]);
+    (view == Setup ? setupChanged : recalculatedViewsChanged) = true;
+  }
+  if (recalculatedViewsChanged && core.recalculated) {
+    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
+                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+  }
+  if (setupChanged && core.setupDrawn) {
+    DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
   }
 }
 
@@ -120,16 +145,21 @@ EMSCRIPTEN_KEEPALIVE void gs_start() {
 // views drawn again from the values of their last drawing. The read-outs and the
 // descriptions stay. Returns the scale taken.
 EMSCRIPTEN_KEEPALIVE double gs_set_scale(double scale) {
-  Core& core = TheCore();
-  scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
-  if (scale == core.bitmaps[Diagram].Scale() && core.bitmaps[Diagram].Width() > 0) return scale;
-  MakeBitmaps(core, scale);
-  if (core.recalculated) {
-    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
-                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
-  }
-  if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
+  scale = DrawableScale(scale);
+  SetViewScales(TheCore(), {scale, scale, scale});
   return scale;
+}
+
+// The views each at its own scale (each kept within the range the core draws), as the
+// page's one-column layout shows them: every view as wide as the column, so their three
+// layout widths give three scales. Only a view whose scale changes is drawn again.
+EMSCRIPTEN_KEEPALIVE void gs_set_view_scales(double diagram, double spectrum, double setup) {
+  SetViewScales(TheCore(), {DrawableScale(diagram), DrawableScale(spectrum), DrawableScale(setup)});
+}
+
+// The scale a view is drawn at.
+EMSCRIPTEN_KEEPALIVE double gs_view_scale(int view) {
+  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Scale() : 0;
 }
 
 // A view bitmap's size in device pixels, the size of its canvas's backing store.

@@ -17,7 +17,8 @@ const START = [-50, 3000, 20];
 const SCREENS = [
   { name: 'a whiteboard', width: 1920, height: 1080, ratio: 1 },
   { name: 'a laptop with the browser\'s bars', width: 1366, height: 650, ratio: 1 },
-  { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
+  // A phone shows the page in one column (column_layout_test.js); here its window is forced.
+  { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true, query: '?layout=fenster' },
   // Fitted by the width, not the height.
   { name: 'a 4:3 projector', width: 1024, height: 768, ratio: 1 },
   { name: 'a screen turned upright', width: 1080, height: 1920, ratio: 1 },
@@ -154,7 +155,7 @@ describe('the web edition fitted to the browser window', () => {
   for (const screen of SCREENS) {
     it(`fits ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio}) crisp and without scroll bars`, async () => {
       await page.setViewport(viewport(screen));
-      await open(page);
+      await open(page, screen.query);
       await assertFitted(page, screen);
     });
   }
@@ -167,7 +168,9 @@ describe('the web edition fitted to the browser window', () => {
   const CHANGES = [
     [SCREENS[0], { ...SCREENS[0], name: 'the same, smaller', width: 1600, height: 800 }],
     [SCREENS[2], { ...SCREENS[2], name: 'the phone on its side', width: 844, height: 390 }],
-    [SCREENS[1], { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
+    // (Zoomed to 200 % the laptop would reflow into the column; here the window is forced.)
+    [{ ...SCREENS[1], query: '?layout=fenster' },
+     { ...SCREENS[1], name: 'the laptop zoomed to 200 %', width: 683, height: 325, ratio: 2 }],
     [SCREENS[0], { ...SCREENS[0], name: 'the whiteboard\'s browser narrowed', width: 1700, height: 1080 }],
     [SCREENS[1], { ...SCREENS[1], name: 'the laptop\'s browser widened', width: 1600, height: 650 }],
     [SCREENS[3], { ...SCREENS[3], name: 'the projector\'s browser with its bar', width: 1024, height: 730 }],
@@ -176,7 +179,7 @@ describe('the web edition fitted to the browser window', () => {
   it('fits itself anew when the browser window changes, drawing the views at the new scale', async () => {
     for (const [from, to] of CHANGES) {
       await page.setViewport(viewport(from));
-      await open(page);
+      await open(page, from.query);
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
       await page.setViewport(viewport(to));
       // The resize and the size observer have run by the second frame after the new size.
@@ -237,7 +240,7 @@ describe('the web edition fitted to the browser window', () => {
 
     it('drags the energy thumb, steps on a trough and an arrow, taps a button, reads the spectrum (fitted phone)', async () => {
       await page.setViewport(viewport(SCREENS[2]));
-      await open(page);
+      await open(page, SCREENS[2].query);
       const fit = await page.evaluate(() => PageFit.fit());
       // The thumb dragged right by 3 CSS pixels, 7.8 layout pixels at this fit: through every
       // position on the way, as the mouse drags it.
@@ -381,7 +384,7 @@ describe('the web edition fitted to the browser window', () => {
     it('reaches 6 layout pixels beside every slider on the fitted page, on a whiteboard and a phone', async () => {
       for (const screen of [SCREENS[0], SCREENS[2]]) {
         await page.setViewport(viewport(screen));
-        await open(page);
+        await open(page, screen.query);
         const misses = await page.evaluate(() => {
           const fit = PageFit.fit();
           const found = [];

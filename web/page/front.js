@@ -30,12 +30,10 @@
       this.max = Number(element.dataset.max);
       this.position = Number(element.dataset.position);
       this.large = Number(element.dataset.large);
-      this.vertical = element.classList.contains('vertical');
       this.onChange = onChange;
       this.repeat = null;
 
       element.setAttribute('role', 'slider');
-      element.setAttribute('aria-orientation', this.vertical ? 'vertical' : 'horizontal');
       element.setAttribute('aria-valuemin', String(this.min));
       element.setAttribute('aria-valuemax', String(this.max));
       this.decrease = this.part('arrow decrease');
@@ -58,6 +56,10 @@
       return part;
     }
 
+    // The angle slider stands upright beside the setup view; in the column every slider lies
+    // across the column, its arrows and thumb 44 CSS pixels long for a finger.
+    get vertical() { return this.element.classList.contains('vertical') && !PageFit.column(); }
+
     // Lengths along the slider: the arrows at the ends, the thumb's track between them.
     // The slider's own length is kept between changes of its size: read afresh at every
     // step it would make the browser lay out the page that the step has just changed.
@@ -75,8 +77,8 @@
       }
       return this.knownLength;
     }
-    get arrowLength() { return 11; }
-    get thumbLength() { return 26; }
+    get arrowLength() { return PageFit.column() ? 44 : 11; }
+    get thumbLength() { return PageFit.column() ? 44 : 26; }
     get trackLength() { return this.length - 2 * this.arrowLength; }
     get travel() { return this.trackLength - this.thumbLength; }
 
@@ -86,15 +88,13 @@
     }
 
     place() {
-      const offset = this.thumbOffset() + 'px';
-      const size = this.thumbLength + 'px';
-      if (this.vertical) {
-        this.thumb.style.top = offset;
-        this.thumb.style.height = size;
-      } else {
-        this.thumb.style.left = offset;
-        this.thumb.style.width = size;
-      }
+      const [along, length, across, breadth] = this.vertical
+        ? ['top', 'height', 'left', 'width'] : ['left', 'width', 'top', 'height'];
+      this.thumb.style[along] = this.thumbOffset() + 'px';
+      this.thumb.style[length] = this.thumbLength + 'px';
+      this.thumb.style[across] = '';
+      this.thumb.style[breadth] = '';
+      this.element.setAttribute('aria-orientation', this.vertical ? 'vertical' : 'horizontal');
       this.element.setAttribute('aria-valuenow', String(this.position));
     }
 
@@ -254,18 +254,26 @@
     const sliders = {};
 
     core._gs_start();
-    core._gs_set_scale(PageFit.scale());
+    // The window draws every view at the page's scale; the column each at its own.
+    const drawAt = (scale) => {
+      if (PageFit.column()) core._gs_set_view_scales(...PageLayout.viewScales(scale));
+      else core._gs_set_scale(scale);
+    };
+    drawAt(PageFit.scale());
     const diagram = new PaintBox(core, byId('PaintBox1'), 0);
     const spectrum = new PaintBox(core, byId('PaintBox3'), 1);
     const setup = new PaintBox(core, byId('PaintBox2'), 2);
     // A new scale (browser zoom, another monitor, or a new fit to the browser window): the
     // core draws the views again at it, which changes nothing else.
     PageFit.watch((scale) => {
-      core._gs_set_scale(scale);
+      drawAt(scale);
       for (const box of [diagram, spectrum, setup]) {
         box.fit();
         box.paint();
       }
+      // A switch of layout gives the sliders other lengths and places.
+      for (const slider of Object.values(sliders)) slider.place();
+      if (!PageFit.column()) GammastreuHitAreas.apply();
     });
     const counts = { recalculate: 0, drawSetup: 0 };
 
@@ -318,6 +326,7 @@
     // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
     GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
     if (PageFit.note) GammastreuLinks.showNote(PageFit.note, 'alert', 'massstab');
+    if (PageLayout.note) GammastreuLinks.showNote(PageLayout.note, 'alert', 'layout');
     // A slider raises its handler only when the user moves it, never while it is made, so
     // the first computation below comes before every handler's.
     sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
@@ -341,7 +350,10 @@
     const cursor = byId('Edit12');
     const plot = byId('PaintBox3');
     const pointAt = (event) => {
-      const x = Math.floor((event.clientX - plot.getBoundingClientRect().left) / PageFit.fit());
+      const box = plot.getBoundingClientRect();
+      // In the column the plot has a fit of its own, its width on the screen.
+      const fit = PageFit.column() ? box.width / 735 : PageFit.fit();
+      const x = Math.floor((event.clientX - box.left) / fit);
       cursor.value = core.ccall('gs_cursor_read_out', 'string', ['number', 'string'],
                                 [x, separator]);
     };
@@ -417,7 +429,8 @@
     DrawSetup();
     [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
     byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
-    byId('Button3').focus();
+    // In the column "Info" stands at its end, and the page opens at its top.
+    byId('Button3').focus({ preventScroll: PageFit.column() });
 
     // The moment the first computed frame reaches the screen, for the start-up benchmark.
     requestAnimationFrame(() => {

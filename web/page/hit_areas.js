@@ -60,5 +60,6 @@ const GammastreuHitAreas = (function () {
   }
 
   apply();
-  return { margins };
+  // apply() again after the page returns from the column to the window's layout.
+  return { margins, apply };
 })();

@@ -49,6 +49,10 @@ const PageFit = (function () {
   function measure() {
     const ratio = DeviceScale.current();
     if (address.exact) return { ratio, fit: 1, scale: ratio, x: 0, y: 0 };
+    // The column is not scaled; its views take their own scales (column_layout.js).
+    if (PageLayout.column()) {
+      return { ratio, fit: 1, scale: ratio, x: 0, y: 0, column: PageLayout.columnWidth() };
+    }
     const root = document.documentElement;
     const notes = document.getElementById('Notes');
     const notesBottom = notes && !notes.hidden
@@ -83,6 +87,12 @@ const PageFit = (function () {
       element.style.transform = '';
       return;
     }
+    if (state.column !== undefined) {
+      placeInColumn(element, deviceWidth, deviceHeight);
+      return;
+    }
+    element.style.width = '';
+    element.style.height = '';
     const box = layoutBox(element);
     const { scale } = state;
     const shift = (at) => (Math.round(at * scale) - at * scale) / scale;
@@ -90,6 +100,28 @@ const PageFit = (function () {
     const stretch = [deviceWidth / (box.width * scale), deviceHeight / (box.height * scale)];
     element.style.transform = `translate(${shift(box.x)}px, ${shift(box.y)}px) ` +
                               `scale(${stretch[0]}, ${stretch[1]})`;
+  }
+
+  // In the column an element (a canvas, or the picture under it) takes whole CSS pixels near
+  // its device size (never wider than the column), as the window's elements have, and a
+  // transform moves and stretches it onto exactly its device pixels; its row in the column's
+  // grid takes whole CSS pixels too (column.css), so that what follows starts on them again.
+  function placeInColumn(element, deviceWidth, deviceHeight) {
+    const { ratio } = state;
+    const shrink = Math.min(1, state.column / (deviceWidth / ratio));
+    const shown = [(deviceWidth / ratio) * shrink, (deviceHeight / ratio) * shrink];
+    const [width, height] = shown.map((length) => Math.max(1, Math.round(length)));
+    element.style.transform = '';
+    element.style.width = `${width}px`;
+    element.style.height = `${height}px`;
+    const margin = parseFloat(getComputedStyle(element).marginTop) || 0;
+    form.style.setProperty(`--${element.id}-row`, `${Math.ceil(Math.max(height, shown[1]) + margin)}px`);
+    const box = element.getBoundingClientRect();
+    const shift = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
+    element.style.transformOrigin = '0 0';
+    element.style.transform = `translate(${shift(box.left + window.scrollX)}px, ` +
+                              `${shift(box.top + window.scrollY)}px) ` +
+                              `scale(${shown[0] / width}, ${shown[1] / height})`;
   }
 
   // The picture under a canvas takes the device size the core gives its layout size, rounded
@@ -105,7 +137,9 @@ const PageFit = (function () {
     for (const canvas of aligned) {
       place(canvas, canvas.width, canvas.height);
       const picture = canvas.previousElementSibling;
-      if (picture && picture.classList.contains('picture')) {
+      if (picture && picture.classList.contains('picture') && state.column !== undefined) {
+        place(picture, canvas.width, canvas.height);
+      } else if (picture && picture.classList.contains('picture')) {
         place(picture, deviceLength(picture.offsetWidth, state.scale),
               deviceLength(picture.offsetHeight, state.scale));
       }
@@ -114,6 +148,12 @@ const PageFit = (function () {
 
   function applyToForm() {
     if (address.exact || form === null || !form.isConnected) return;
+    if (state.column !== undefined) {
+      for (const property of ['position', 'left', 'top', 'transformOrigin', 'transform']) {
+        form.style[property] = '';
+      }
+      return;
+    }
     form.style.position = 'absolute';
     form.style.left = '0';
     form.style.top = '0';
@@ -124,12 +164,16 @@ const PageFit = (function () {
   // Fits the window anew; a new combined scale goes to the listeners, which draw the views
   // at it and align their canvases.
   function update() {
+    const switched = PageLayout.choose();
     const next = measure();
-    const scaleChanged = next.scale !== state.scale;
-    const moved = next.fit !== state.fit || next.x !== state.x || next.y !== state.y;
+    // In the column a new width gives the views new scales.
+    const scaleChanged = next.scale !== state.scale || next.column !== state.column;
+    const moved = switched || next.fit !== state.fit || next.x !== state.x || next.y !== state.y;
     state = next;
     if (moved) applyToForm();
     if (scaleChanged) for (const listener of listeners) listener(state.scale);
+    // Text above a view may have moved it off whole device pixels.
+    else if (state.column !== undefined) placeAll();
   }
 
   if (!address.exact) {
@@ -150,6 +194,8 @@ const PageFit = (function () {
     note: address.note,
     // CSS pixels on the screen per layout pixel.
     fit: () => state.fit,
+    // True while the page shows one column (column_layout.js).
+    column: () => state.column !== undefined,
     // Device pixels per layout pixel: what the core draws the views at.
     scale: () => state.scale,
     // Calls onScale(scale) whenever the combined scale changes.
