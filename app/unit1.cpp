@@ -14,6 +14,7 @@
 #include "app/accessibility/accessibility.h"
 #include "app/menu/context_menu.h"
 #include "app/controls/window_style.h"
+#include "app/lesson_tools/source_menu.h"
 #include "app/zoom/window_zoom.h"
 #include "model/physics/constants.h"
 #include "pictures/pictures.h"
@@ -128,6 +129,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   scrollArea_->setWidget(surface_);
 
   CreateControls();
+  CreateNuclideLabel(*this);
   layout_.Record(*this, *surface_);
   SetTabOrder();
   FormCreate(this);

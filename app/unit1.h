@@ -91,6 +91,9 @@ class TForm1 : public QWidget {
   // paint. Nothing else changes (read-outs, what screen readers hear, the run counts).
   void ApplyViewScale();
 
+  // The positions the sliders started with (the command line's, or the usual ones).
+  const StartPositions& StartValues() const { return start_; }
+
   // The scrolled surface that holds the five panels and the angle slider.
   QWidget* Surface() const { return surface_; }
 
