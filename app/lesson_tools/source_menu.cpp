@@ -53,7 +53,6 @@ void ShowNuclideOfEnergy(TForm1& form) {
   if (label != nullptr) {
     if (label->text() != name) label->setText(name);
     label->setVisible(!name.isEmpty());
-    label->setAccessibleDescription(QString::fromStdString(NuclideDescription(energy)));
   }
 }
 
