@@ -7,7 +7,7 @@ const http = require('node:http');
 const KEYS = {
   Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', PageUp: '\uE00E', PageDown: '\uE00F',
   End: '\uE010', Home: '\uE011', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
-  ArrowDown: '\uE015',
+  ArrowDown: '\uE015', Escape: '\uE00C', F1: '\uE031',
 };
 
 function request(port, method, path, body) {
