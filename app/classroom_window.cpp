@@ -1,6 +1,7 @@
 #include "app/classroom_window.h"
 
 #include "app/accessibility/accessibility.h"
+#include "app/lesson_tools/source_menu.h"
 #include "app/menu/context_menu.h"
 #include "app/zoom/window_zoom.h"
 
@@ -21,6 +22,9 @@ ClassroomWindow::ClassroomWindow(QWidget* parent) : ClassroomWindow(StartPositio
 // order they have always been attached, before any event reaches the window.
 ClassroomWindow::ClassroomWindow(const StartPositions& start, QWidget* parent)
     : TForm1(AfterAccessibleInterfaces(start), parent) {
+  // The nuclide's name beside the energy read-out is a control of the window's layout.
+  CreateNuclideLabel(*this);
+  RecordLayout();
   DescribeForAccessibility(*this);
   InstallContextMenu(*this);
   zoom_ = new WindowZoom(*this);

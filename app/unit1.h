@@ -91,6 +91,13 @@ class TForm1 : public QWidget {
   // paint. Nothing else changes (read-outs, what screen readers hear, the run counts).
   void ApplyViewScale();
 
+  // The positions the sliders started with (the command line's, or the usual ones).
+  const StartPositions& StartValues() const { return start_; }
+
+  // Takes the controls' places and fonts afresh as the layout at 100 %, for a control that a
+  // feature adds once the window is made.
+  void RecordLayout() { layout_.Record(*this, *surface_); }
+
   // The scrolled surface that holds the five panels and the angle slider.
   QWidget* Surface() const { return surface_; }
 

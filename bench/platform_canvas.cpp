@@ -3,6 +3,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 #include "platform/text_boxes.h"
 
 namespace {

@@ -25,7 +25,7 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 // sliders' hit areas, the front end, then the context menu that features add entries to,
 // then those features.
 const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_areas.js', 'front.js',
-                     'context_menu.js', 'series.js', 'pictures.js', 'links.js'];
+                     'context_menu.js', 'series.js', 'pictures.js', 'links.js', 'lesson_tools.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI
 // empties, and the compressed module goes to the unpacker.
@@ -42,7 +42,8 @@ function packedCore(coreFile) {
 }
 
 const parts = {
-  '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
+  '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css', 'lesson_tools.css']
+    .map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(packedCore(corePath)),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),

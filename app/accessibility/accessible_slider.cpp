@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/unit1.h"
+#include "model/lesson/nuclide_sources.h"
 #include "model/lesson/view_descriptions.h"
 
 AccessibleSlider::AccessibleSlider(TScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {}
@@ -69,6 +70,10 @@ QString AccessibleSlider::text(QAccessible::Text t) const {
           break;
         case Setting::Energy:
           text = EnergySliderDescription(position, separator);
+          // While the energy is a listed source's line, the source too (nuclide_sources.h).
+          if (const std::string source = NuclideDescription(position); !source.empty()) {
+            text += " " + source;
+          }
           break;
         case Setting::Zoom:
           text = ZoomSliderDescription(position, separator);

@@ -11,6 +11,8 @@
 #include "app/menu/picture_export.h"
 #include "app/series/series_window.h"
 #include "app/menu/setting_command.h"
+#include "app/lesson_tools/lesson_commands.h"
+#include "app/lesson_tools/source_menu.h"
 #include "app/unit1.h"
 
 namespace {
@@ -92,6 +94,16 @@ void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
   menu.addAction(commands.ShowSeries);
   menu.addSeparator();
   menu.addAction(commands.CopyCommand);
+  // The lesson tools: the sources' submenu is made anew with each menu, as its child, so
+  // that it takes the menu's zoom.
+  auto* form = commands.ResetAll != nullptr ? qobject_cast<TForm1*>(commands.ResetAll->parent())
+                                            : nullptr;
+  if (form != nullptr) {
+    menu.addSeparator();
+    menu.addMenu(MakeSourceMenu(*form, &menu));
+    menu.addAction(commands.ResetAll);
+    menu.addAction(commands.KeyHelp);
+  }
 }
 
 void InstallContextMenu(TForm1& form) {
@@ -121,6 +133,9 @@ void InstallContextMenu(TForm1& form) {
   for (QWidget* widget : form.findChildren<QWidget*>()) {
     if (qobject_cast<QLineEdit*>(widget) == nullptr) widget->installEventFilter(opener);
   }
+  const LessonCommands lesson = InstallLessonCommands(form);
+  commands.ResetAll = lesson.ResetAll;
+  commands.KeyHelp = lesson.KeyHelp;
 }
 
 const WindowCommands& CommandsOf(const TForm1& form) {

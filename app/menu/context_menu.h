@@ -11,6 +11,8 @@ struct WindowCommands {
   QAction* RecordMeasurement = nullptr;  // "Messwert übernehmen", F9
   QAction* ShowSeries = nullptr;         // "Messreihe anzeigen", Shift+F9
   QAction* CopyCommand = nullptr;        // "Befehl für diese Einstellung kopieren"
+  QAction* ResetAll = nullptr;           // "Alles zurücksetzen", Alt+R (lesson_tools/)
+  QAction* KeyHelp = nullptr;            // "Tastenhilfe", F1 (lesson_tools/)
 };
 
 // Makes the commands, the measurement recorder and the menu; at the end of building the

@@ -21,7 +21,7 @@ const BROWSER = process.env.GAMMASTREU_WEBKIT_BROWSER ||
 const KEYS = {
   Tab: Key.TAB, Enter: Key.ENTER, Shift: Key.SHIFT, PageUp: Key.PAGE_UP, PageDown: Key.PAGE_DOWN,
   End: Key.END, Home: Key.HOME, ArrowLeft: Key.ARROW_LEFT, ArrowUp: Key.ARROW_UP,
-  ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN,
+  ArrowRight: Key.ARROW_RIGHT, ArrowDown: Key.ARROW_DOWN, Escape: Key.ESCAPE, F1: Key.F1,
 };
 
 function keyValue(key) {

@@ -186,7 +186,12 @@ describe('links to a prepared setting', () => {
     await page.keyboard.press('F10');
     await page.keyboard.up('Shift');
     assert.equal(await page.evaluate(() => window.gammastreu.contextMenu.isOpen()), true);
-    await page.keyboard.press('End');
+    // Down the menu by the arrow keys to the entry, wherever later features put theirs.
+    const entries = await page.evaluate(() => Array.from(
+      document.querySelectorAll('#ContextMenu [role="menuitem"]'), (item) => item.textContent));
+    const at = entries.indexOf('Link zu dieser Einstellung kopieren');
+    assert.ok(at >= 0);
+    for (let step = 0; step < at; ++step) await page.keyboard.press('ArrowDown');
     assert.equal(await page.evaluate(() => document.activeElement.textContent),
                  'Link zu dieser Einstellung kopieren');
     await page.keyboard.press('Enter');

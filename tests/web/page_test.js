@@ -321,6 +321,25 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
     assert.equal(await value(page, 'Edit12'), 'Cursor');
   });
 
+  it('opens the keyboard help by Umschalt+F1 as a dialog, which Escape closes', async () => {
+    await page.focus('ScrollBar2');
+    await page.press('F1', { shift: true });
+    const shown = await page.evaluate(() => {
+      const dialog = document.getElementById('KeyHelpDialog');
+      return { hidden: dialog.hidden, role: dialog.getAttribute('role'),
+               title: document.getElementById(dialog.getAttribute('aria-labelledby')).textContent,
+               groups: Array.from(dialog.querySelectorAll('h3'), (heading) => heading.textContent),
+               focusInside: dialog.contains(document.activeElement) };
+    });
+    assert.deepEqual(shown, { hidden: false, role: 'dialog', title: 'Tastenhilfe',
+                              groups: ['Schieberegler', 'Messreihe', 'Vergrößerung und Vollbild',
+                                       'Menüs', 'Hilfe'],
+                              focusInside: true });
+    await page.press('Escape');
+    assert.equal(await page.evaluate(() => document.getElementById('KeyHelpDialog').hidden), true);
+    assert.equal(await activeId(page), 'ScrollBar2');
+  });
+
   it('logged no console error or warning and asked for nothing', async () => {
     assert.deepEqual(await page.problems(), []);
     assert.deepEqual(await page.requests(), []);

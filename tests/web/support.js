@@ -100,7 +100,7 @@ function firstDifference(actual, expected, width) {
 }
 
 // What the page gives a screen reader for the names the desktop's texts have: for
-// '<id>Value' the control's spoken value, for '<id>' the text of the element that describes
+// '<id>Value' the control's spoken value, for '<id>' the text of the elements that describe
 // the control or the view.
 async function pageSpoken(session, names) {
   return session.evaluate((names) => {
@@ -111,7 +111,10 @@ async function pageSpoken(session, names) {
           .getAttribute('aria-valuetext');
       } else {
         const describedBy = document.getElementById(name).getAttribute('aria-describedby');
-        spoken[name] = describedBy ? document.getElementById(describedBy).textContent : null;
+        // Several describing elements are read one after the other, the empty ones left out.
+        spoken[name] = describedBy ? describedBy.split(' ')
+          .map((id) => document.getElementById(id).textContent)
+          .filter((text) => text !== '').join(' ') : null;
       }
     }
     return spoken;

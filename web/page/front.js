@@ -276,6 +276,8 @@
       if (!PageFit.column()) GammastreuHitAreas.apply();
     });
     const counts = { recalculate: 0, drawSetup: 0 };
+    // Features that follow every computation (the energy panel's source name).
+    const stepListeners = [];
 
     // The read-outs in the order the window writes them.
     const readOuts = [1, 7, 8, 11, 3, 4, 2].map((edit) => ({
@@ -314,6 +316,7 @@
       spectrum.paint();
       diagramText.textContent = viewText(0);
       spectrumText.textContent = viewText(1);
+      for (const listener of stepListeners) listener();
     }
 
     function DrawSetup() {
@@ -424,6 +427,22 @@
       event.preventDefault();
     });
 
+    // "Alles zurücksetzen": the sliders back where the page started (a link's positions, if
+    // it had some), drawn and spoken as at start-up, and the cursor read-out; the focus,
+    // the fit, the overlay and the measurement series stay.
+    const all = [sliders.angle, sliders.energy, sliders.zoom];
+    const startPositions = all.map((slider) => slider.position);
+    function ResetAll() {
+      all.forEach((slider, index) => {
+        slider.position = startPositions[index];
+        slider.place();
+      });
+      Recalculate();
+      DrawSetup();
+      all.forEach(SpeakSlider);
+      cursor.value = 'Cursor';
+    }
+
     // The first activation: the first computation, then the focus on "Info".
     Recalculate();
     DrawSetup();
@@ -443,6 +462,9 @@
     window.gammastreu.counts = counts;
     window.gammastreu.separator = separator;
     window.gammastreu.core = core;
+    window.gammastreu.resetAll = ResetAll;
+    window.gammastreu.startPositions = startPositions;
+    window.gammastreu.onStep = (listener) => stepListeners.push(listener);
     window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);
     window.gammastreu.copyLinkToSetting = () => GammastreuLinks.copyLinkToSetting(core, sliders);
     return window.gammastreu;

@@ -1,0 +1,101 @@
+#include "app/lesson_tools/key_help_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "app/unit1.h"
+#include "model/lesson/key_help.h"
+
+namespace {
+
+const QString DialogName = QStringLiteral("KeyHelpDialog");
+
+// At a zoom the dialog's text grows with the window's, so that it reads from as far away.
+void ZoomText(QWidget& widget, double zoom) {
+  if (zoom == 1) return;
+  QFont font = widget.font();
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  }
+  widget.setFont(font);
+}
+
+QTreeWidget* MakeKeyTree(QWidget* parent) {
+  auto* tree = new QTreeWidget(parent);
+  tree->setObjectName(QStringLiteral("KeyHelpList"));
+  tree->setAccessibleName(QStringLiteral("Tasten"));
+  tree->setColumnCount(2);
+  tree->setHeaderLabels({QStringLiteral("Taste"), QStringLiteral("Wirkung")});
+  tree->setRootIsDecorated(false);
+  tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  QTreeWidgetItem* group = nullptr;
+  bool firstGroup = true;
+  KeyGroup shownGroup{};
+  for (const KeyHelpEntry& entry : KeyHelpEntries()) {
+    if (!KeyHelpShownOn(entry, true)) continue;
+    if (firstGroup || entry.Group != shownGroup) {
+      group = new QTreeWidgetItem(tree, {QString::fromUtf8(KeyGroupTitle(entry.Group))});
+      QFont bold = group->font(0);
+      bold.setBold(true);
+      group->setFont(0, bold);
+      group->setFirstColumnSpanned(true);
+      shownGroup = entry.Group;
+      firstGroup = false;
+    }
+    new QTreeWidgetItem(group, {QString::fromUtf8(entry.Shown), QString::fromUtf8(entry.Action)});
+  }
+  tree->expandAll();
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return tree;
+}
+
+}  // namespace
+
+void ShowKeyHelp(TForm1& form) {
+  if (QDialog* open = KeyHelpDialogOf(form)) {
+    open->raise();
+    open->activateWindow();
+    return;
+  }
+  auto* dialog = new QDialog(&form);
+  dialog->setObjectName(DialogName);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowTitle(QStringLiteral("Tastenhilfe \u2013 Gammastreu"));
+  dialog->setAccessibleName(QStringLiteral("Tastenhilfe"));
+  dialog->setAccessibleDescription(
+      QStringLiteral("Alle Tasten des Programms, nach Bereichen geordnet. Esc schlie\u00DFt."));
+  ZoomText(*dialog, form.Zoom());
+  auto* layout = new QVBoxLayout(dialog);
+  QTreeWidget* tree = MakeKeyTree(dialog);
+  layout->addWidget(tree);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00DFen"));
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  layout->addWidget(buttons);
+  // Every row at once, without a scroll bar where the screen allows it.
+  int height = tree->header()->sizeHint().height() + 2 * tree->frameWidth();
+  int width = 2 * tree->frameWidth();
+  for (int column = 0; column < tree->columnCount(); ++column) {
+    tree->resizeColumnToContents(column);
+    width += tree->columnWidth(column) + 16;
+  }
+  for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+    height += tree->visualItemRect(*it).height();
+  }
+  tree->setMinimumSize(width, height);
+  dialog->show();
+  tree->setFocus(Qt::OtherFocusReason);
+  tree->setCurrentItem(tree->topLevelItem(0));
+}
+
+QDialog* KeyHelpDialogOf(const TForm1& form) {
+  return form.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+}

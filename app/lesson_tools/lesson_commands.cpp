@@ -1,0 +1,36 @@
+#include "app/lesson_tools/lesson_commands.h"
+
+#include <QAction>
+
+#include "app/lesson_tools/key_help_dialog.h"
+#include "app/lesson_tools/reset_all.h"
+#include "app/lesson_tools/source_menu.h"
+#include "app/unit1.h"
+
+namespace {
+
+QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& shortcut,
+                     const char* name) {
+  auto* action = new QAction(text, &form);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  action->setShortcutContext(Qt::ApplicationShortcut);
+  action->setShortcutVisibleInContextMenu(true);
+  form.addAction(action);
+  return action;
+}
+
+}  // namespace
+
+LessonCommands InstallLessonCommands(TForm1& form) {
+  LessonCommands commands;
+  // Alt+R: no control of the window has a mnemonic, and the page can take it too.
+  commands.ResetAll = MakeCommand(form, QStringLiteral("Alles zur\u00FCcksetzen"),
+                                  QKeySequence(Qt::ALT | Qt::Key_R), "ResetAll");
+  QObject::connect(commands.ResetAll, &QAction::triggered, &form, [&form] { ResetAll(form); });
+  commands.KeyHelp =
+      MakeCommand(form, QStringLiteral("Tastenhilfe"), QKeySequence(Qt::Key_F1), "KeyHelp");
+  QObject::connect(commands.KeyHelp, &QAction::triggered, &form, [&form] { ShowKeyHelp(form); });
+  FollowEnergyForNuclides(form);
+  return commands;
+}

@@ -1,0 +1,31 @@
+#include "app/lesson_tools/reset_all.h"
+
+#include <QSignalBlocker>
+
+#include "app/lesson_tools/lesson_announcer.h"
+#include "app/lesson_tools/source_menu.h"
+#include "app/unit1.h"
+#include "model/lesson/start_values.h"
+
+void ResetAll(TForm1& form) {
+  const StartPositions& start = form.StartValues();
+  {
+    // One computation for all three sliders rather than one per slider that moves.
+    const QSignalBlocker angle(form.ScrollBar1);
+    const QSignalBlocker energy(form.ScrollBar2);
+    const QSignalBlocker zoom(form.ScrollBar3);
+    form.ScrollBar1->setValue(start.Angle);
+    form.ScrollBar2->setValue(start.Energy);
+    form.ScrollBar3->setValue(start.Zoom);
+  }
+  Recalculate();
+  DrawSetup();
+  form.Edit12->SetText(QStringLiteral("Cursor"));
+  ShowNuclideOfEnergy(form);
+  AnnounceLesson(form,
+                 QStringLiteral("Alles zur\u00FCckgesetzt: %1, %2 keV, Zoom %3")
+                     .arg(QString::fromStdString(StartValueText(StartOption::Angle, start.Angle)) +
+                              QStringLiteral(" \u00B0"),
+                          QString::fromStdString(StartValueText(StartOption::Energy, start.Energy)),
+                          QString::number(start.Zoom)));
+}
