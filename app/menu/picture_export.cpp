@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 #include "draw/view_picture.h"
 #include "pictures/load_picture.h"
@@ -78,14 +79,15 @@ QImage RenderWindow(TForm1& form, double scale) {
 
 const char* SubjectWord(PictureSubject subject) {
   switch (subject) {
+    // TRANSLATORS: words in a picture's file name: lower case, no spaces.
     case PictureSubject::Window:
-      return "fenster";
+      return TrIn("file name", "window");
     case PictureSubject::Setup:
-      return "aufbau";
+      return TrIn("file name", "setup");
     case PictureSubject::Diagram:
-      return "impulsdiagramm";
+      return TrIn("file name", "momentum-diagram");
     case PictureSubject::Spectrum:
-      return "spektrum";
+      return TrIn("file name", "spectrum");
   }
   return "";
 }
@@ -126,8 +128,9 @@ QImage RenderPicture(TForm1& form, PictureSubject subject, double scale) {
 
 QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
   const StartPositions positions = PositionsOf(form);
-  return QStringLiteral("gammastreu-%1-%2grad-%3keV.png")
-      .arg(QLatin1String(SubjectWord(subject)),
+  // TRANSLATORS: a picture's file name: %1 what it shows, %2 the angle, %3 the energy.
+  return QTrIn("file name", "gammastreu-%1-%2deg-%3keV.png")
+      .arg(QString::fromUtf8(SubjectWord(subject)),
            QString::fromStdString(StartValueText(StartOption::Angle, positions.Angle)),
            QString::fromStdString(StartValueText(StartOption::Energy, positions.Energy)));
 }
@@ -135,18 +138,17 @@ QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
 bool SavePicture(TForm1& form, PictureSubject subject, double scale, const QString& path) {
   QImageWriter writer(path, "png");
   if (writer.write(RenderPicture(form, subject, scale))) return true;
-  QMessageBox::warning(&form, QStringLiteral("Bild speichern"),
-                       QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n"
-                                      "Bitte einen anderen Ort oder Namen w\u00E4hlen.")
+  QMessageBox::warning(&form, QTr("Save picture"),
+                       QTr("The picture could not be saved:\n%1\n\nPlease choose another "
+                           "place or name.")
                            .arg(QDir::toNativeSeparators(path)));
   return false;
 }
 
 void SavePictureWithDialog(TForm1& form, PictureSubject subject, double scale) {
-  const QString path =
-      QFileDialog::getSaveFileName(&form, QStringLiteral("Bild speichern"),
-                                   QDir::home().filePath(SuggestedPictureName(form, subject)),
-                                   QStringLiteral("PNG-Bild (*.png)"));
+  const QString path = QFileDialog::getSaveFileName(
+      &form, QTr("Save picture"), QDir::home().filePath(SuggestedPictureName(form, subject)),
+      QTr("PNG picture (*.png)"));
   if (!path.isEmpty()) SavePicture(form, subject, scale, path);
 }
 
@@ -155,9 +157,9 @@ void CopyPicture(TForm1& form, PictureSubject subject, double scale) {
 }
 
 void AddPictureMenus(QMenu& menu, TForm1& form, PictureSubject subject) {
-  QMenu* save = menu.addMenu(QStringLiteral("Bild speichern\u2026"));
+  QMenu* save = menu.addMenu(QTr("Save picture\u2026"));
   save->setObjectName(QStringLiteral("SavePictureMenu"));
-  QMenu* copy = menu.addMenu(QStringLiteral("Bild kopieren"));
+  QMenu* copy = menu.addMenu(QTr("Copy picture"));
   copy->setObjectName(QStringLiteral("CopyPictureMenu"));
   for (const double scale : kPictureScales) {
     save->addAction(ScaleLabel(scale), &form,
