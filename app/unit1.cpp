@@ -172,6 +172,15 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
+  // The views' labels and the pictures' captions follow the language as the window's
+  // captions do: the backgrounds are drawn again, then the views over them.
+  connect(&LanguageEvents::Instance(), &LanguageEvents::Changed, this, [this] {
+    if (DiagramBitmap == nullptr) return;
+    MakeViewBitmaps(DiagramBitmap->Scale());
+    if (activated_) RedrawViews();
+    for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->update();
+    for (TImage* image : {Image1, Image2, Image3}) image->update();
+  });
   DescribeForAccessibility(*this);
   InstallContextMenu(*this);
   zoom_ = new WindowZoom(*this);

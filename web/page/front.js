@@ -235,6 +235,8 @@
 
   async function start() {
     const core = await GammastreuCore();
+    // The language first, so that the pictures' captions are drawn in it.
+    GammastreuLanguage.start(core);
     const separator = decimalSeparator();
     const sliders = {};
 
@@ -397,6 +399,18 @@
 
     // The moment the first computed frame reaches the screen, for the start-up benchmark.
     requestAnimationFrame(() => { window.gammastreu.firstFrameAt = performance.now(); });
+
+    // Another language: the views' labels and captions, and every spoken text, again.
+    GammastreuLanguage.onChange(() => {
+      for (const box of [diagram, spectrum, setup]) {
+        box.fit();
+        box.paint();
+      }
+      Recalculate();
+      DrawSetup();
+      [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
+      byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
+    });
 
     window.gammastreu.sliders = sliders;
     window.gammastreu.counts = counts;
