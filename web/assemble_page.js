@@ -23,7 +23,7 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 // sliders' hit areas, the front end, then the context menu that features add entries to,
 // then those features.
 const pageScripts = ['device_scale.js', 'page_fit.js', 'hit_areas.js', 'front.js',
-                     'context_menu.js', 'series.js', 'pictures.js', 'links.js', 'language.js'];
+                     'context_menu.js', 'series.js', 'pictures.js', 'language.js', 'links.js'];
 
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css'].map((file) => read(path.join(pageDir, file))).join('\n'),
