@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "app/language/qt_text.h"
 #include "app/startup/memory_release.h"
 #include "app/unit1.h"
 #include "app/zoom/view_scale.h"
@@ -110,10 +111,10 @@ void TForm1::PaintBox3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shi
 
 void TForm1::Panel3MouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
                              int /*Y*/) {
-  Edit12->SetText(QStringLiteral("Cursor"));
+  Edit12->SetText(QTrIn("read-out", "Cursor"));
 }
 
 void TForm1::FormMouseMove(QObject* /*Sender*/, Qt::KeyboardModifiers /*Shift*/, int /*X*/,
                            int /*Y*/) {
-  Edit12->SetText(QStringLiteral("Cursor"));
+  Edit12->SetText(QTrIn("read-out", "Cursor"));
 }

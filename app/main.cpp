@@ -5,6 +5,7 @@
 
 #include "app/classroom_window.h"
 #include "app/input_timing/key_flood.h"
+#include "app/language/language_choice.h"
 #include "app/startup/application_id.h"
 #include "app/startup/command_line.h"
 #include "app/startup/display_check.h"
@@ -30,6 +31,9 @@ QIcon ApplicationIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The remembered language, else the desktop's; --sprache on the command line overrides
+  // it for this run. Chosen first, so that answers and refusals speak it.
+  SwitchLanguage(StartLanguage(), false);
   // Answers and refusals come before any contact with the display, so they need none.
   const CommandLineDecision decision = ReadCommandLine(ArgumentsOf(argc, argv));
   if (!decision.StartWindow) {

@@ -12,6 +12,8 @@
 #include <QWindow>
 
 #include "app/controls/window_style.h"
+#include "app/language/language_choice.h"
+#include "app/language/qt_text.h"
 #include "model/physics/constants.h"
 #include "pictures/pictures.h"
 
@@ -95,6 +97,41 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
   return button;
 }
 
+// The window's captions in the current language. A label's size follows its text; the
+// cursor read-out shows its word only while no wavelength stands in it.
+void SetWindowTexts(TForm1& form) {
+  static QString shownCursorWord;
+  const auto caption = [](QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+  };
+  // TRANSLATORS: captions beside the momentum diagram's read-outs; about 150 pixels wide.
+  caption(form.Label4, QTr("Electron momentum"));
+  caption(form.Label5, QTr("Scattered photon"));
+  caption(form.Label6, QTr("Incident photon"));
+  // TRANSLATORS: captions before the angle read-outs; about 120 pixels wide.
+  caption(form.Label7, QTr("Electron angle"));
+  caption(form.Label8, QTr("Photon angle"));
+  // TRANSLATORS: the caption over the angle slider's read-out; about 50 pixels wide.
+  caption(form.Label2, QTrIn("slider caption", "Angle"));
+  // TRANSLATORS: captions over the energy and zoom sliders; about 210 pixels wide.
+  caption(form.Label1, QTr("Gamma ray energy"));
+  caption(form.Label9, QStringLiteral("keV"));
+  caption(form.Label3, QTr("Momentum diagram zoom"));
+  // TRANSLATORS: buttons of about 85 pixels.
+  form.Button2->setText(QTr("Quit"));
+  form.Button3->setText(QTrIn("button", "Info"));
+  // TRANSLATORS: a button of about 150 pixels.
+  form.Button1->setText(QTr("Close info"));
+  // TRANSLATORS: the wavelength read-out's word while the mouse is outside the spectrum;
+  // about 40 pixels wide.
+  const QString cursorWord = QTrIn("read-out", "Cursor");
+  if (form.Edit12->Text().isEmpty() || form.Edit12->Text() == shownCursorWord) {
+    form.Edit12->SetText(cursorWord);
+  }
+  shownCursorWord = cursorWord;
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : TForm1(StartPositions{}, parent) {}
@@ -124,10 +161,22 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   scrollArea_->setWidget(surface_);
 
   CreateControls();
+  // The captions in the current language, now and after every switch; the zoom's record
+  // below takes the labels' sizes from their first texts.
+  ApplyTextsNowAndOnChange(this, [this] { SetWindowTexts(*this); });
   layout_.Record(*this, *surface_);
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
+  // The views' labels and the pictures' captions follow the language as the window's
+  // captions do: the backgrounds are drawn again, then the views over them.
+  connect(&LanguageEvents::Instance(), &LanguageEvents::Changed, this, [this] {
+    if (DiagramBitmap == nullptr) return;
+    MakeViewBitmaps(DiagramBitmap->Scale());
+    if (activated_) RedrawViews();
+    for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->update();
+    for (TImage* image : {Image1, Image2, Image3}) image->update();
+  });
 }
 
 TForm1::~TForm1() {
@@ -153,19 +202,18 @@ void TForm1::CreateControls() {
 
   Image3 = Place(new TImage(Panel1, PictureId::Diagram), "Image3", 8, 8, 480, 340);
   PaintBox1 = Place(new TPaintBox(Panel1), "PaintBox1", 8, 8, 480, 340);
-  Label4 =
-      MakeLabel(Panel1, "Label4", 248, 407, QStringLiteral("Impuls Elektron (gestreut)"), false);
-  Label5 = MakeLabel(Panel1, "Label5", 248, 383, QStringLiteral("Impuls Photon (gestreut)"), false);
-  Label6 = MakeLabel(Panel1, "Label6", 249, 359, QStringLiteral("Impuls Photon (Quelle)"), false);
-  Label7 = MakeLabel(Panel1, "Label7", 25, 398, QStringLiteral("Streuwinkel Elektron"), false);
-  Label8 = MakeLabel(Panel1, "Label8", 25, 365, QStringLiteral("Streuwinkel Photon"), false);
+  Label4 = MakeLabel(Panel1, "Label4", 248, 407, QString(), false);
+  Label5 = MakeLabel(Panel1, "Label5", 248, 383, QString(), false);
+  Label6 = MakeLabel(Panel1, "Label6", 249, 359, QString(), false);
+  Label7 = MakeLabel(Panel1, "Label7", 25, 398, QString(), false);
+  Label8 = MakeLabel(Panel1, "Label8", 25, 365, QString(), false);
   Edit1 = MakeEdit(Panel1, "Edit1", 152, 364, 41, 19, small, clWindowText, true);
   Edit2 = MakeEdit(Panel1, "Edit2", 152, 396, 41, 19, small, clWindowText, true);
   Edit11 = MakeEdit(Panel1, "Edit11", 408, 356, 73, 19, small, clWindowText, true);
   Edit3 = MakeEdit(Panel1, "Edit3", 408, 380, 73, 19, small, clWindowText, true);
   Edit4 = MakeEdit(Panel1, "Edit4", 408, 404, 73, 19, small, clWindowText, true);
 
-  Label2 = MakeLabel(Panel2, "Label2", 440, 17, QStringLiteral("Winkel"), true);
+  Label2 = MakeLabel(Panel2, "Label2", 440, 17, QString(), true);
   Image1 = Place(new TImage(Panel2, PictureId::Setup), "Image1", 8, 8, 418, 418);
   PaintBox2 = Place(new TPaintBox(Panel2), "PaintBox2", 8, 8, 420, 419);
   Edit7 = MakeEdit(Panel2, "Edit7", 440, 395, 43, 22, largeBold, clBlack, true);
@@ -174,27 +222,25 @@ void TForm1::CreateControls() {
   PaintBox3 = Place(new TPaintBox(Panel3), "PaintBox3", 9, 8, 735, 241);
   PaintBox3->setCursor(Qt::CrossCursor);
   Edit12 = MakeEdit(Panel3, "Edit12", 684, 194, 45, 19, smallBold, clWindowText, false);
-  Edit12->SetText(QStringLiteral("Cursor"));
   {
     QPalette palette = Edit12->palette();
     palette.setColor(QPalette::Base, QColorFromTColor(0xD7D7D7));
     Edit12->setPalette(palette);
   }
 
-  Label1 = MakeLabel(Panel4, "Label1", 17, 22, QStringLiteral("Energie der Gammastrahlung"), true);
-  Label9 = MakeLabel(Panel4, "Label9", 72, 67, QStringLiteral("keV"), true);
-  Label3 = MakeLabel(Panel4, "Label3", 17, 121, QStringLiteral("Zoom Impulsdiagramm"), true);
+  Label1 = MakeLabel(Panel4, "Label1", 17, 22, QString(), true);
+  Label9 = MakeLabel(Panel4, "Label9", 72, 67, QString(), true);
+  Label3 = MakeLabel(Panel4, "Label3", 17, 121, QString(), true);
   ScrollBar2 = MakeScrollBar(Panel4, "ScrollBar2", Qt::Horizontal, 16, 45, 209, 12,
                              EnergyPositionMin, EnergyPositionMax, start_.Energy, 10);
   Edit8 = MakeEdit(Panel4, "Edit8", 16, 64, 49, 22, largeBold, clBlack, false);
-  Button2 = MakeButton(Panel4, "Button2", 128, 208, 89, 25, QStringLiteral("Ende"), clWindowText);
-  Button3 = MakeButton(Panel4, "Button3", 24, 208, 89, 25, QStringLiteral("Info"), clBlack);
+  Button2 = MakeButton(Panel4, "Button2", 128, 208, 89, 25, QString(), clWindowText);
+  Button3 = MakeButton(Panel4, "Button3", 24, 208, 89, 25, QString(), clBlack);
   ScrollBar3 = MakeScrollBar(Panel4, "ScrollBar3", Qt::Horizontal, 16, 144, 209, 12,
                              ZoomPositionMin, ZoomPositionMax, start_.Zoom, 1);
 
   Image4 = Place(new TImage(Panel5, InfoPicturePath), "Image4", 112, 64, 768, 482);
-  Button1 = MakeButton(Panel5, "Button1", 429, 600, 156, 33,
-                       QStringLiteral("Infobox schlie\u00DFen"), clWindowText);
+  Button1 = MakeButton(Panel5, "Button1", 429, 600, 156, 33, QString(), clWindowText);
   Panel5->setVisible(false);
 }
 

@@ -164,7 +164,7 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background
 
   canvas.Brush.Color = PhotonLabel.BrushColor;
   canvas.Font = PhotonLabel.Font;
-  canvas.TextOutAt(LabelX, AxisRow - LabelAboveBall - g.H, PhotonLabel.Text);
+  canvas.TextOutAt(LabelX, AxisRow - LabelAboveBall - g.H, ShownText(PhotonLabel));
 }
 
 }  // namespace
@@ -224,5 +224,5 @@ void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
   // The font is the canvas's first one and the brush is white after the contact ball, as
   // the label list says.
   assert(canvas.Font == PhotonLabel.Font && canvas.Brush.Color == PhotonLabel.BrushColor);
-  canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, PhotonLabel.Text);
+  canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, ShownText(PhotonLabel));
 }

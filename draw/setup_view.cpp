@@ -116,7 +116,8 @@ void DrawSetupViewSmooth(TBitmap& setup, const PackedPicture& background, int an
 
   canvas.Brush.Color = SpectrometerLabel.BrushColor;
   canvas.Font = SpectrometerLabel.Font;
-  canvas.TextOutAt(armEndX - LabelLeftOfArmEnd, armEndY - LabelAboveArmEnd, SpectrometerLabel.Text);
+  canvas.TextOutAt(armEndX - LabelLeftOfArmEnd, armEndY - LabelAboveArmEnd,
+                   ShownText(SpectrometerLabel));
 
   const Extended magnitude = g.a >= 0 ? a : -a;
   canvas.StrokeArc(centre, centre, static_cast<double>(ArcRadius), 1,
@@ -150,7 +151,7 @@ void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePos
 
   canvas.Brush.Color = SpectrometerLabel.BrushColor;
   canvas.Font = SpectrometerLabel.Font;
-  canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, SpectrometerLabel.Text);
+  canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, ShownText(SpectrometerLabel));
 
   // Set last, so the arc lies over the arm, the label's box and the background alike.
   ForEachArcPoint(g, [&canvas](TPoint p) { canvas.SetPixel(p.X, p.Y, clGray); });

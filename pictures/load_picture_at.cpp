@@ -1,5 +1,6 @@
 // The view pictures at a scale: the stored ones at 1, drawn by the picture drawing code at
 // any other scale.
+#include "model/lesson/catalog.h"
 #include "pictures/drawing/picture_drawing.h"
 #include "pictures/load_picture.h"
 
@@ -22,7 +23,8 @@ TBitmap Drawn(PictureId id, double scale) {
 // Drawn anew on every call rather than kept: a front end holds each picture once, as its
 // view's background, and a second copy at 200 % would cost megabytes for a change of scale
 // that happens seldom and takes milliseconds to draw.
+// The stored pictures carry the German captions: another language draws its own, at 1 too.
 TBitmap LoadPictureAt(PictureId id, double scale) {
-  if (scale == 1) return LoadPicture(id);
+  if (scale == 1 && CurrentLanguage() == "de") return LoadPicture(id);
   return Drawn(id, scale);
 }

@@ -25,7 +25,8 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 // sliders' hit areas, the front end, then the context menu that features add entries to,
 // then those features.
 const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_areas.js', 'front.js',
-                     'context_menu.js', 'series.js', 'pictures.js', 'links.js', 'lesson_tools.js'];
+                     'context_menu.js', 'series.js', 'pictures.js', 'language.js', 'links.js',
+                     'lesson_tools.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI
 // empties, and the compressed module goes to the unpacker.

@@ -18,6 +18,7 @@
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "draw/view_picture.h"
+#include "model/lesson/catalog.h"
 #include "model/lesson/measurement_series.h"
 #include "model/lesson/start_address.h"
 #include "model/lesson/view_descriptions.h"
@@ -118,6 +119,17 @@ void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
   }
 }
 
+// New bitmaps and backgrounds at each view's scale (and in the current language), and the
+// views drawn again from the values of their last drawing.
+void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
+  for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
+  if (core.recalculated) {
+    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
+                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+  }
+  if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
+}
+
 // Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
 // the const bitmap, which leaves its records of changes alone.
 void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
@@ -160,6 +172,56 @@ EMSCRIPTEN_KEEPALIVE void gs_set_view_scales(double diagram, double spectrum, do
 // The scale a view is drawn at.
 EMSCRIPTEN_KEEPALIVE double gs_view_scale(int view) {
   return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Scale() : 0;
+}
+
+// The languages compiled in from po/*.po, by index: code and name in itself.
+EMSCRIPTEN_KEEPALIVE int gs_language_count() {
+  return static_cast<int>(CatalogLanguages().size());
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_language_code(int index) {
+  return CatalogLanguages()[static_cast<std::size_t>(index)].Code;
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_language_name(int index) {
+  return CatalogLanguages()[static_cast<std::size_t>(index)].Name;
+}
+
+// The first of the browser's languages (comma-separated tags, navigator.languages) that
+// the catalogs have, else German.
+EMSCRIPTEN_KEEPALIVE const char* gs_preferred_language(const char* tags) {
+  std::vector<std::string> preferred;
+  std::string rest = tags;
+  while (!rest.empty()) {
+    const std::size_t comma = rest.find(',');
+    preferred.push_back(rest.substr(0, comma));
+    rest = comma == std::string::npos ? std::string() : rest.substr(comma + 1);
+  }
+  return PreferredCatalogLanguage(preferred).data();
+}
+
+// Makes the language current; the views' labels and the pictures' captions are drawn again
+// in it. Returns 0 (and changes nothing) for a code no catalog has.
+EMSCRIPTEN_KEEPALIVE int gs_set_language(const char* code) {
+  const unsigned before = LanguageGeneration();
+  if (!SetCurrentLanguage(code)) return 0;
+  Core& core = TheCore();
+  if (LanguageGeneration() != before && core.bitmaps[Diagram].Width() > 0) {
+    RedrawAt(core, {core.bitmaps[Diagram].Scale(), core.bitmaps[Spectrum].Scale(),
+                    core.bitmaps[Setup].Scale()});
+  }
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_language() {
+  return CurrentLanguage().data();
+}
+
+// The page's own texts from the same catalogs: the text for an English message id, in a
+// context ("" for none), and the plural form for a count.
+EMSCRIPTEN_KEEPALIVE const char* gs_text(const char* context, const char* english) {
+  return TrIn(context, english);
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_text_plural(const char* singular, const char* plural,
+                                                double count) {
+  return TrPlural(singular, plural, static_cast<unsigned long>(count));
 }
 
 // A view bitmap's size in device pixels, the size of its canvas's backing store.

@@ -7,6 +7,8 @@
 #include "app/accessibility/accessible_slider.h"
 #include "app/accessibility/accessible_view.h"
 #include "app/controls/focus_mark.h"
+#include "app/language/language_choice.h"
+#include "app/language/qt_text.h"
 #include "app/redraw_listener.h"
 #include "app/unit1.h"
 #include "model/lesson/view_descriptions.h"
@@ -64,10 +66,13 @@ void InstallAccessibleInterfaces() {
   SetRedrawListener(&announcer);
 }
 
-void DescribeForAccessibility(TForm1& form) {
-  // The sliders by their captions; the angle slider's caption "Winkel" says less than the
+namespace {
+
+// Names and fixed descriptions in the current language; set again after a language switch.
+void NameControls(TForm1& form) {
+  // The sliders by their captions; the angle slider's caption "Angle" says less than the
   // read-out it sets.
-  form.ScrollBar1->setAccessibleName(QStringLiteral("Streuwinkel"));
+  form.ScrollBar1->setAccessibleName(QTr("Scattering angle"));
   form.ScrollBar2->setAccessibleName(form.Label1->text());
   form.ScrollBar3->setAccessibleName(form.Label3->text());
 
@@ -78,33 +83,48 @@ void DescribeForAccessibility(TForm1& form) {
   form.Edit3->setAccessibleName(form.Label5->text());
   form.Edit4->setAccessibleName(form.Label4->text());
   form.Edit7->setAccessibleName(form.Label2->text());
-  form.Edit8->setAccessibleName(form.Label1->text() + QStringLiteral(" in ") + form.Label9->text());
-  form.Edit12->setAccessibleName(QStringLiteral("Wellenl\u00E4nge am Mauszeiger in pm"));
+  // TRANSLATORS: %1 the energy slider's caption, %2 its unit.
+  form.Edit8->setAccessibleName(QTr("%1 in %2").arg(form.Label1->text(), form.Label9->text()));
+  form.Edit12->setAccessibleName(QTr("Wavelength at the mouse pointer in pm"));
   form.Edit12->setAccessibleDescription(
-      QStringLiteral("Zeigt die Wellenl\u00E4nge unter dem Mauszeiger im Spektrum."));
+      QTr("Shows the wavelength under the mouse pointer in the spectrum."));
 
-  form.Panel1->setAccessibleName(QStringLiteral("Impulsdiagramm"));
-  form.Panel2->setAccessibleName(QStringLiteral("Versuchsaufbau"));
-  form.Panel3->setAccessibleName(QStringLiteral("Spektrum"));
-  form.Panel4->setAccessibleName(QStringLiteral("Bedienung"));
-  form.PaintBox1->setAccessibleName(QStringLiteral("Impulsdiagramm"));
-  form.PaintBox2->setAccessibleName(QStringLiteral("Versuchsaufbau"));
-  form.PaintBox3->setAccessibleName(QStringLiteral("Spektrum"));
-  form.Image1->setAccessibleName(QStringLiteral("Hintergrund des Versuchsaufbaus"));
-  form.Image2->setAccessibleName(QStringLiteral("Hintergrund des Spektrums"));
-  form.Image3->setAccessibleName(QStringLiteral("Hintergrund des Impulsdiagramms"));
+  form.Panel1->setAccessibleName(QTr("Momentum diagram"));
+  form.Panel2->setAccessibleName(QTr("Experimental setup"));
+  form.Panel3->setAccessibleName(QTr("Spectrum"));
+  form.Panel4->setAccessibleName(QTr("Controls"));
+  form.PaintBox1->setAccessibleName(QTr("Momentum diagram"));
+  form.PaintBox2->setAccessibleName(QTr("Experimental setup"));
+  form.PaintBox3->setAccessibleName(QTr("Spectrum"));
+  form.Image1->setAccessibleName(QTr("Background of the experimental setup"));
+  form.Image2->setAccessibleName(QTr("Background of the spectrum"));
+  form.Image3->setAccessibleName(QTr("Background of the momentum diagram"));
 
   const QString info = QString::fromStdString(InfoPictureText(ReadOutDecimalSeparator()));
-  form.Panel5->setAccessibleName(QStringLiteral("Infobox"));
+  form.Panel5->setAccessibleName(QTr("Info box"));
   form.Panel5->setAccessibleDescription(info);
-  form.Image4->setAccessibleName(QStringLiteral("Der Compton-Effekt"));
+  form.Image4->setAccessibleName(QTr("The Compton effect"));
   form.Image4->setAccessibleDescription(info);
 
   form.Button3->setAccessibleDescription(
-      QStringLiteral("Zeigt die Erkl\u00E4rung des Compton-Effekts und der Bedienung."));
-  form.Button2->setAccessibleDescription(QStringLiteral("Beendet das Programm."));
-  form.Button1->setAccessibleDescription(
-      QStringLiteral("Schlie\u00DFt die Erkl\u00E4rung; die Bilder erscheinen wieder."));
+      QTr("Shows the explanation of the Compton effect and of the controls."));
+  form.Button2->setAccessibleDescription(QTr("Quits the program."));
+  form.Button1->setAccessibleDescription(QTr("Closes the explanation; the pictures appear again."));
+
+  // The views' and sliders' descriptions are asked for afresh, now in the new words.
+  if (QAccessible::isActive()) {
+    for (QWidget* described :
+         std::initializer_list<QWidget*>{form.PaintBox1, form.PaintBox2, form.PaintBox3,
+                                         form.ScrollBar1, form.ScrollBar2, form.ScrollBar3}) {
+      SendDescriptionChanged(described);
+    }
+  }
+}
+
+}  // namespace
+
+void DescribeForAccessibility(TForm1& form) {
+  ApplyTextsNowAndOnChange(&form, [&form] { NameControls(form); });
 
   // A slider's description carries its value with the unit: it changes with every step.
   for (TScrollBar* bar : {form.ScrollBar1, form.ScrollBar2, form.ScrollBar3}) {

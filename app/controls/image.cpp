@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "model/lesson/catalog.h"
 #include "pictures/pictures.h"
 
 TImage::TImage(QWidget* parent, const QString& picturePath) : QWidget(parent), path_(picturePath) {
@@ -20,8 +21,11 @@ const TBitmap& TImage::Picture() const {
 }
 
 void TImage::SetScale(double scale) {
-  if (id_ && (background_.Id() == 0 || background_.Scale() != scale)) {
+  // Also drawn again in another language, for the captions.
+  if (id_ && (background_.Id() == 0 || background_.Scale() != scale ||
+              captionsLanguage_ != LanguageGeneration())) {
     background_ = PackedPicture(LoadPictureAt(*id_, scale));
+    captionsLanguage_ = LanguageGeneration();
   }
 }
 

@@ -43,4 +43,5 @@ class TImage : public QWidget, public Zoomable {
   QString path_;
   mutable std::optional<TBitmap> picture_;
   double zoom_ = 1;
+  unsigned captionsLanguage_ = 0;  // the catalog's language generation of the captions
 };

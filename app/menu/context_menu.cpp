@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/series/measurement_recorder.h"
+#include "app/language/language_choice.h"
+#include "app/language/language_menu.h"
+#include "app/language/qt_text.h"
 #include "app/menu/picture_export.h"
-#include "app/series/series_window.h"
 #include "app/menu/setting_command.h"
 #include "app/lesson_tools/lesson_commands.h"
 #include "app/lesson_tools/source_menu.h"
+#include "app/series/measurement_recorder.h"
+#include "app/series/series_window.h"
 #include "app/unit1.h"
 
 namespace {
@@ -68,12 +71,13 @@ class ContextMenuOpener : public QObject {
     if (event->type() != QEvent::ContextMenu) return false;
     auto* menu = new QMenu(&form_);
     menu->setObjectName(QStringLiteral("ContextMenu"));
-    menu->setAccessibleName(QStringLiteral("Kontextmen\u00FC"));
+    menu->setAccessibleName(QTr("Context menu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     FillContextMenu(*menu, CommandsOf(form_));
     const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
     // For the view under the pointer (or the focused view, from the keyboard).
     AddPictureMenus(*menu, form_, PictureSubjectAt(form_, at));
+    AddLanguageMenu(*menu);
     ZoomMenuText(*menu, form_.Zoom());
     menu->popup(at);
     event->accept();
@@ -110,20 +114,21 @@ void InstallContextMenu(TForm1& form) {
   auto* recorder = new MeasurementRecorder(form);
   auto* holder = new CommandHolder(form);
   WindowCommands& commands = holder->commands;
-  commands.RecordMeasurement = MakeCommand(form, QStringLiteral("Messwert \u00FCbernehmen"),
-                                           RecordShortcut, "RecordMeasurement");
-  commands.ShowSeries =
-      MakeCommand(form, QStringLiteral("Messreihe anzeigen"), ShowSeriesShortcut, "ShowSeries");
+  commands.RecordMeasurement = MakeCommand(form, QString(), RecordShortcut, "RecordMeasurement");
+  commands.ShowSeries = MakeCommand(form, QString(), ShowSeriesShortcut, "ShowSeries");
   QObject::connect(commands.RecordMeasurement, &QAction::triggered, recorder,
                    &MeasurementRecorder::Record);
   QObject::connect(commands.ShowSeries, &QAction::triggered, &form,
                    [&form, recorder] { ShowSeriesWindow(form, *recorder); });
   // No shortcut of its own: it is reached through the menu, by mouse or keyboard.
-  commands.CopyCommand =
-      MakeCommand(form, QStringLiteral("Befehl f\u00FCr diese Einstellung kopieren"),
-                  QKeySequence(), "CopyCommand");
+  commands.CopyCommand = MakeCommand(form, QString(), QKeySequence(), "CopyCommand");
   QObject::connect(commands.CopyCommand, &QAction::triggered, &form,
                    [&form] { CopyCommandForSetting(form); });
+  ApplyTextsNowAndOnChange(holder, [&commands] {
+    commands.RecordMeasurement->setText(QTr("Record measurement"));
+    commands.ShowSeries->setText(QTr("Show measurement series"));
+    commands.CopyCommand->setText(QTr("Copy command for this setting"));
+  });
 
   // Right clicks and the menu key anywhere on the window but in a text field (which keeps
   // its own editing menu) open the window's menu. Most controls do not pass mouse events

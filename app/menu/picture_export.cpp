@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 #include "app/zoom/zoomed_window.h"
 #include "draw/view_picture.h"
@@ -80,14 +81,15 @@ QImage RenderWindow(TForm1& form, double scale) {
 
 const char* SubjectWord(PictureSubject subject) {
   switch (subject) {
+    // TRANSLATORS: words in a picture's file name: lower case, no spaces.
     case PictureSubject::Window:
-      return "fenster";
+      return TrIn("file name", "window");
     case PictureSubject::Setup:
-      return "aufbau";
+      return TrIn("file name", "setup");
     case PictureSubject::Diagram:
-      return "impulsdiagramm";
+      return TrIn("file name", "momentum-diagram");
     case PictureSubject::Spectrum:
-      return "spektrum";
+      return TrIn("file name", "spectrum");
   }
   return "";
 }
@@ -128,8 +130,9 @@ QImage RenderPicture(TForm1& form, PictureSubject subject, double scale) {
 
 QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
   const StartPositions positions = PositionsOf(form);
-  return QStringLiteral("gammastreu-%1-%2grad-%3keV.png")
-      .arg(QLatin1String(SubjectWord(subject)),
+  // TRANSLATORS: a picture's file name: %1 what it shows, %2 the angle, %3 the energy.
+  return QTrIn("file name", "gammastreu-%1-%2deg-%3keV.png")
+      .arg(QString::fromUtf8(SubjectWord(subject)),
            QString::fromStdString(StartValueText(StartOption::Angle, positions.Angle)),
            QString::fromStdString(StartValueText(StartOption::Energy, positions.Energy)));
 }
@@ -137,9 +140,9 @@ QString SuggestedPictureName(const TForm1& form, PictureSubject subject) {
 bool SavePicture(TForm1& form, PictureSubject subject, double scale, const QString& path) {
   QImageWriter writer(path, "png");
   if (writer.write(RenderPicture(form, subject, scale))) return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Bild speichern"),
-                  QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n\n"
-                                 "Bitte einen anderen Ort oder Namen w\u00E4hlen.")
+  QMessageBox box(QMessageBox::Warning, QTr("Save picture"),
+                  QTr("The picture could not be saved:\n%1\n\nPlease choose another "
+                      "place or name.")
                       .arg(QDir::toNativeSeparators(path)),
                   QMessageBox::Ok, &form);
   box.setObjectName(QStringLiteral("SavePictureFailed"));
@@ -149,9 +152,9 @@ bool SavePicture(TForm1& form, PictureSubject subject, double scale, const QStri
 }
 
 void SavePictureWithDialog(TForm1& form, PictureSubject subject, double scale) {
-  QFileDialog dialog(&form, QStringLiteral("Bild speichern"),
+  QFileDialog dialog(&form, QTr("Save picture"),
                      QDir::home().filePath(SuggestedPictureName(form, subject)),
-                     QStringLiteral("PNG-Bild (*.png)"));
+                     QTr("PNG picture (*.png)"));
   dialog.setObjectName(QStringLiteral("SavePictureDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   FollowWindowZoom(dialog, form.Zoom());
@@ -164,9 +167,9 @@ void CopyPicture(TForm1& form, PictureSubject subject, double scale) {
 }
 
 void AddPictureMenus(QMenu& menu, TForm1& form, PictureSubject subject) {
-  QMenu* save = menu.addMenu(QStringLiteral("Bild speichern\u2026"));
+  QMenu* save = menu.addMenu(QTr("Save picture\u2026"));
   save->setObjectName(QStringLiteral("SavePictureMenu"));
-  QMenu* copy = menu.addMenu(QStringLiteral("Bild kopieren"));
+  QMenu* copy = menu.addMenu(QTr("Copy picture"));
   copy->setObjectName(QStringLiteral("CopyPictureMenu"));
   for (const double scale : kPictureScales) {
     save->addAction(ScaleLabel(scale), &form,

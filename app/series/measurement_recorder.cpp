@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 
 MeasurementRecorder::MeasurementRecorder(TForm1& form)
@@ -10,7 +11,7 @@ MeasurementRecorder::MeasurementRecorder(TForm1& form)
   setObjectName(QStringLiteral("MeasurementRecorder"));
   announcer_->setObjectName(QStringLiteral("SeriesAnnouncer"));
   announcer_->setGeometry(0, 0, 0, 0);
-  announcer_->setAccessibleName(QStringLiteral("Meldung der Messreihe"));
+  announcer_->setAccessibleName(QTr("Message of the measurement series"));
 }
 
 void MeasurementRecorder::Record() {

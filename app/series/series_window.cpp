@@ -17,6 +17,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/language/language_choice.h"
+#include "app/language/qt_text.h"
 #include "app/series/measurement_recorder.h"
 #include "app/unit1.h"
 #include "app/zoom/view_scale.h"
@@ -46,11 +48,10 @@ QAccessibleInterface* MakePlotInterface(const QString& className, QObject* objec
   return nullptr;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& text, const char* name,
-                        const QString& description) {
-  auto* button = new QPushButton(text, parent);
+// Its text and description come with the window's other texts.
+QPushButton* MakeButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleDescription(description);
   button->setAutoDefault(false);
   return button;
 }
@@ -61,7 +62,8 @@ SeriesPlotBox::SeriesPlotBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("SeriesPlot"));
   setFixedSize(SeriesPlotWidth, SeriesPlotHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  setAccessibleName(QStringLiteral("Diagramm der Messreihe"));
+  ApplyTextsNowAndOnChange(this,
+                           [this] { setAccessibleName(QTr("Plot of the measurement series")); });
 }
 
 void SeriesPlotBox::Show(const TBitmap& bitmap) {
@@ -92,18 +94,10 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   (void)factoryInstalled;
 
   setObjectName(QStringLiteral("SeriesWindow"));
-  setWindowTitle(QStringLiteral("Messreihe"));
-  setAccessibleName(QStringLiteral("Messreihe"));
 
   const auto& titles = SeriesColumnTitles();
   table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
   table_->setObjectName(QStringLiteral("SeriesTable"));
-  table_->setAccessibleName(QStringLiteral("Messreihe"));
-  table_->setAccessibleDescription(
-      QStringLiteral("Tabelle der Messwerte. Pfeiltasten bewegen, Entf l\u00F6scht die Zeile."));
-  QStringList headings;
-  for (const std::string_view title : titles) headings << FromUtf8(title);
-  table_->setHorizontalHeaderLabels(headings);
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -112,17 +106,11 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   rowHeight_ = table_->verticalHeader()->defaultSectionSize();
 
-  auto* removeRow = MakeButton(this, QStringLiteral("Zeile l\u00F6schen"), "RemoveRow",
-                               QStringLiteral("L\u00F6scht die gew\u00E4hlte Zeile (Entf)."));
-  auto* clearAll = MakeButton(this, QStringLiteral("Alle l\u00F6schen"), "ClearAll",
-                              QStringLiteral("L\u00F6scht nach einer R\u00FCckfrage alle Zeilen."));
-  auto* saveCsv = MakeButton(
-      this, QStringLiteral("Als CSV speichern\u2026"), "SaveCsv",
-      QStringLiteral("Speichert die Messreihe als Datei f\u00FCr eine Tabellenkalkulation."));
-  auto* copy = MakeButton(this, QStringLiteral("Kopieren"), "CopySeries",
-                          QStringLiteral("Legt die Messreihe als Tabelle in die Zwischenablage."));
-  auto* close = MakeButton(this, QStringLiteral("Schlie\u00DFen"), "CloseSeries",
-                           QStringLiteral("Schlie\u00DFt die Messreihe; die Werte bleiben."));
+  auto* removeRow = MakeButton(this, "RemoveRow");
+  auto* clearAll = MakeButton(this, "ClearAll");
+  auto* saveCsv = MakeButton(this, "SaveCsv");
+  auto* copy = MakeButton(this, "CopySeries");
+  auto* close = MakeButton(this, "CloseSeries");
   connect(removeRow, &QPushButton::clicked, this, &SeriesWindow::RemoveCurrentRow);
   connect(clearAll, &QPushButton::clicked, this, &SeriesWindow::AskToClear);
   connect(saveCsv, &QPushButton::clicked, this, &SeriesWindow::SaveCsv);
@@ -132,7 +120,32 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   plot_ = new SeriesPlotBox(this);
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("SeriesStatus"));
-  status_->setAccessibleName(QStringLiteral("Meldung"));
+
+  // Every text in the current language, now and after each switch.
+  ApplyTextsNowAndOnChange(this, [=, this] {
+    // TRANSLATORS: the measurement series window's title and the table's name.
+    setWindowTitle(QTr("Measurement series"));
+    setAccessibleName(QTr("Measurement series"));
+    table_->setAccessibleName(QTr("Measurement series"));
+    table_->setAccessibleDescription(
+        QTr("Table of the measurements. Arrow keys move, Delete deletes the row."));
+    QStringList headings;
+    for (const std::string_view title : SeriesColumnTitles()) headings << FromUtf8(title);
+    table_->setHorizontalHeaderLabels(headings);
+    // TRANSLATORS: the series window's buttons.
+    removeRow->setText(QTr("Delete row"));
+    removeRow->setAccessibleDescription(QTr("Deletes the selected row (Delete)."));
+    clearAll->setText(QTr("Delete all"));
+    clearAll->setAccessibleDescription(QTr("Asks first, then deletes all rows."));
+    saveCsv->setText(QTr("Save as CSV\u2026"));
+    saveCsv->setAccessibleDescription(
+        QTr("Saves the measurement series as a file for a spreadsheet."));
+    copy->setText(QTrIn("button", "Copy"));
+    copy->setAccessibleDescription(QTr("Puts the measurement series on the clipboard as a table."));
+    close->setText(QTrIn("button", "Close"));
+    close->setAccessibleDescription(QTr("Closes the measurement series; the values stay."));
+    status_->setAccessibleName(QTr("Message"));
+  });
 
   auto* buttons = new QHBoxLayout;
   for (QPushButton* button : {removeRow, clearAll, saveCsv, copy, close})
@@ -147,6 +160,8 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
 
   for (std::size_t index = 0; index < recorder_.Series().Size(); ++index) AddRow(index);
   Redraw();
+  // The plot's messages and description follow the language.
+  connect(&LanguageEvents::Instance(), &LanguageEvents::Changed, this, [this] { Redraw(); });
 
   connect(&recorder_, &MeasurementRecorder::RowAdded, this, [this](std::size_t index) {
     AddRow(index);
@@ -211,13 +226,15 @@ void SeriesWindow::RemoveCurrentRow() {
 
 void SeriesWindow::AskToClear() {
   if (recorder_.Series().Empty()) return;
-  auto* question = new QMessageBox(
-      QMessageBox::Question, QStringLiteral("Alle l\u00F6schen"),
-      QStringLiteral("Alle %1 Messwerte l\u00F6schen?").arg(recorder_.Series().Size()),
-      QMessageBox::Yes | QMessageBox::No, this);
+  auto* question =
+      new QMessageBox(QMessageBox::Question, QTr("Delete all"),
+                      QTrPlural("Delete the %1 measurement?", "Delete all %1 measurements?",
+                                recorder_.Series().Size())
+                          .arg(recorder_.Series().Size()),
+                      QMessageBox::Yes | QMessageBox::No, this);
   question->setObjectName(QStringLiteral("ClearQuestion"));
-  question->button(QMessageBox::Yes)->setText(QStringLiteral("Alle l\u00F6schen"));
-  question->button(QMessageBox::No)->setText(QStringLiteral("Abbrechen"));
+  question->button(QMessageBox::Yes)->setText(QTr("Delete all"));
+  question->button(QMessageBox::No)->setText(QTr("Cancel"));
   question->setDefaultButton(QMessageBox::No);
   question->setAttribute(Qt::WA_DeleteOnClose);
   FollowWindowZoom(*question, zoom_);
@@ -228,8 +245,9 @@ void SeriesWindow::AskToClear() {
 }
 
 void SeriesWindow::SaveCsv() {
-  QFileDialog dialog(this, QStringLiteral("Messreihe als CSV speichern"),
-                     QStringLiteral("messreihe.csv"), QStringLiteral("CSV-Dateien (*.csv)"));
+  QFileDialog dialog(this, QTr("Save measurement series as CSV"),
+                     // TRANSLATORS: the suggested file name of a saved measurement series.
+                     QTrIn("file name", "measurement-series.csv"), QTr("CSV files (*.csv)"));
   dialog.setObjectName(QStringLiteral("SaveCsvDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   FollowWindowZoom(dialog, zoom_);
@@ -247,17 +265,16 @@ bool SeriesWindow::SaveCsvTo(const QString& path) {
                            static_cast<qint64>(text.size()) &&
                        file.commit();
   if (written) {
-    recorder_.Announce(QStringLiteral("Messreihe gespeichert: %1").arg(path));
+    recorder_.Announce(QTr("Measurement series saved: %1").arg(path));
     return true;
   }
   const QString message =
-      QStringLiteral(
-          "Die Datei \u201E%1\u201C konnte nicht gespeichert werden. Die Messreihe "
-          "bleibt erhalten; bitte einen anderen Ort w\u00E4hlen.")
+      QTr("The file \u201C%1\u201D could not be saved. The measurement series is kept; please "
+          "choose another place.")
           .arg(path);
   recorder_.Announce(message);
-  auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Speichern fehlgeschlagen"),
-                              message, QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Warning, QTr("Saving failed"), message, QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("SaveFailed"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   FollowWindowZoom(*box, zoom_);
@@ -268,8 +285,9 @@ bool SeriesWindow::SaveCsvTo(const QString& path) {
 void SeriesWindow::CopyToClipboard() {
   QApplication::clipboard()->setText(
       QString::fromStdString(SeriesTabSeparated(recorder_.Series())));
-  recorder_.Announce(
-      QStringLiteral("Messreihe mit %1 Zeilen kopiert.").arg(recorder_.Series().Size()));
+  recorder_.Announce(QTrPlural("Measurement series with %1 row copied.",
+                               "Measurement series with %1 rows copied.", recorder_.Series().Size())
+                         .arg(recorder_.Series().Size()));
 }
 
 // Delete removes the row under the cursor; Escape closes the window.

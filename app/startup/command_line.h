@@ -14,11 +14,14 @@ struct CommandLineDecision {
   StartPositions Positions;
   int ZoomPercent = 100;    // --vergroesserung: the zoom outside full screen
   bool FullScreen = false;  // --vollbild
+  QString Language;         // --sprache: a language's code, or empty when none is named
   int ExitStatus = 0;       // 0 for --help and --version, 2 for bad input
   QString Text;             // for standard output when ExitStatus is 0, else for standard error
 };
 
-// Arguments as the program received them, the program's name first.
+// Arguments as the program received them, the program's name first. A language named by
+// --sprache (--language) becomes the current one at once, so that every answer and refusal
+// speaks it.
 CommandLineDecision ReadCommandLine(const QStringList& arguments);
 
 // The version line of --version, "gammastreu <project version>".

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/lesson/catalog.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/number_format.h"
 #include "model/physics/scatter_state.h"
@@ -40,19 +41,30 @@ void AppendCsvField(std::string& out, std::string_view field, char separator) {
 }  // namespace
 
 const std::array<std::string_view, SeriesColumnCount>& SeriesColumnTitles() {
-  static const std::array<std::string_view, SeriesColumnCount> titles{
-      "Nr.",
-      "\u03B8 in \u00B0",
+  // TRANSLATORS: the measurement series' column headings, in the table, the CSV file and the
+  // copied table; keep the symbols and the units.
+  static constexpr std::array<const char*, SeriesColumnCount> english{
+      TrMark("No."),
+      "θ in °",
       "E in keV",
-      "\u03BB in pm",
-      "\u03BB\u2032 in pm",
-      "\u0394\u03BB in pm",
-      "1 \u2212 cos \u03B8",
-      "p Photon (Quelle) in Ns",
-      "p Photon (gestreut) in Ns",
-      "p Elektron in Ns",
-      "\u03C6 Elektron in \u00B0",
+      "λ in pm",
+      "λ′ in pm",
+      "Δλ in pm",
+      "1 − cos θ",
+      TrMark("p photon (source) in Ns"),
+      TrMark("p photon (scattered) in Ns"),
+      TrMark("p electron in Ns"),
+      TrMark("φ electron in °"),
   };
+  // The headings follow the chosen language; the catalog's texts live as long as the program.
+  static std::array<std::string_view, SeriesColumnCount> titles;
+  static unsigned titlesGeneration = ~0u;
+  if (titlesGeneration != LanguageGeneration()) {
+    for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+      titles[column] = Tr(english[column]);
+    }
+    titlesGeneration = LanguageGeneration();
+  }
   return titles;
 }
 
@@ -128,13 +140,15 @@ SeriesFit FitThroughOrigin(const MeasurementSeries& series) {
 }
 
 std::string NoPointsMessage() {
-  return "Noch keine Messwerte. Mit F9 oder \u201EMesswert \u00FCbernehmen\u201C im "
-         "Kontextmen\u00FC wird die aktuelle Einstellung eingetragen.";
+  return Tr(
+      "No measurements yet. F9 or \u201CRecord measurement\u201D in the context menu "
+      "enters the current setting.");
 }
 
 std::string OneAngleMessage() {
-  return "Alle Messwerte haben denselben Winkel. F\u00FCr die Steigung braucht es Messwerte "
-         "bei mindestens zwei verschiedenen Winkeln.";
+  return Tr(
+      "All measurements have the same angle. The slope needs measurements at two "
+      "different angles at least.");
 }
 
 std::string SlopeText(const SeriesFit& fit, std::string_view decimalSeparator) {
@@ -144,8 +158,10 @@ std::string SlopeText(const SeriesFit& fit, std::string_view decimalSeparator) {
 std::string AcceptedValueText(const SeriesFit& fit, std::string_view decimalSeparator) {
   const std::string deviation = FormatFixed(fit.DeviationPercent, 2, decimalSeparator);
   const bool negative = deviation.front() == '-';
-  return "Literaturwert " + Picometres(AcceptedComptonWavelengthPm, decimalSeparator) +
-         " pm, Abweichung " + (negative ? "\u2212" + deviation.substr(1) : "+" + deviation) + " %";
+  // TRANSLATORS: %1 the accepted value in pm ("2,426"), %2 the signed deviation ("+0,01").
+  return FillIn(Tr("Accepted value %1 pm, deviation %2 %"),
+                {Picometres(AcceptedComptonWavelengthPm, decimalSeparator),
+                 negative ? "\u2212" + deviation.substr(1) : "+" + deviation});
 }
 
 std::string SeriesCsv(const MeasurementSeries& series, bool germanLocale) {
@@ -193,33 +209,43 @@ std::string SeriesTabSeparated(const MeasurementSeries& series) {
 std::string RecordedAnnouncement(const MeasurementSeries& series, std::size_t number) {
   if (number == 0 || number > series.Size()) return {};
   const std::size_t index = number - 1;
-  return "Messwert " + std::to_string(number) +
-         " \u00FCbernommen: " + series.Cell(index, SeriesColumn::Angle) +
-         " \u00B0, \u0394\u03BB = " + series.Cell(index, SeriesColumn::Shift) + " pm";
+  // TRANSLATORS: %1 the row's number, %2 its angle, %3 its shift in pm.
+  return FillIn(Tr("Measurement %1 recorded: %2 \u00B0, \u0394\u03BB = %3 pm"),
+                {std::to_string(number), series.Cell(index, SeriesColumn::Angle),
+                 series.Cell(index, SeriesColumn::Shift)});
 }
 
 std::string RemovedAnnouncement(std::size_t number) {
-  return "Messwert " + std::to_string(number) + " gel\u00F6scht.";
+  return FillIn(Tr("Measurement %1 deleted."), {std::to_string(number)});
 }
 
 std::string ClearedAnnouncement() {
-  return "Alle Messwerte gel\u00F6scht.";
+  return Tr("All measurements deleted.");
 }
 
 std::string DescribeSeriesPlot(const MeasurementSeries& series, std::string_view decimalSeparator) {
-  std::string text = "Diagramm der Messreihe: \u0394\u03BB in pm \u00FCber 1 \u2212 cos \u03B8. ";
+  std::string text =
+      Tr("Plot of the measurement series: \u0394\u03BB in pm against 1 \u2212 cos "
+         "\u03B8.");
+  text += ' ';
   const SeriesFit fit = FitThroughOrigin(series);
+  const std::string count = std::to_string(series.Size());
   switch (fit.Status) {
     case SeriesFit::State::NoPoints:
       return text + NoPointsMessage();
     case SeriesFit::State::OneAngle:
-      text +=
-          series.Size() == 1 ? "1 Messpunkt. " : std::to_string(series.Size()) + " Messpunkte. ";
-      return text + OneAngleMessage();
+      text += FillIn(TrPlural("%1 data point.", "%1 data points.", series.Size()), {count});
+      return text + " " + OneAngleMessage();
     case SeriesFit::State::Slope:
       break;
   }
-  return text + std::to_string(series.Size()) +
-         " Messpunkte mit der Ausgleichsgeraden durch den Ursprung: " +
-         SlopeText(fit, decimalSeparator) + ", " + AcceptedValueText(fit, decimalSeparator) + ".";
+  // TRANSLATORS: %1 the number of points (two or more), %2 "λC = 2,426 pm", %3 the accepted
+  // value and the deviation.
+  return text + FillIn(TrPlural("%1 data point with the line of best fit through the origin: "
+                                "%2, %3.",
+                                "%1 data points with the line of best fit through the origin: "
+                                "%2, %3.",
+                                series.Size()),
+                       {count, SlopeText(fit, decimalSeparator),
+                        AcceptedValueText(fit, decimalSeparator)});
 }

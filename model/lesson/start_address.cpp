@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "model/lesson/catalog.h"
+
 namespace {
 
 // Longer values are shortened in a note: a note is one line, and an address can be long.
@@ -101,8 +103,11 @@ struct Parameter {
 
 std::string Note(StartOption option, const std::string& reason) {
   const std::string name(StartOptionName(option));
-  return "Im Link: " + reason + " Stattdessen gilt " + name + "=" +
-         StartValueText(option, PositionOf(StartPositions{}, option)) + ".";
+  // TRANSLATORS: a note under the page: %1 the refusal, %2 the parameter that applies
+  // instead ("winkel=50").
+  return FillIn(
+      Tr("In the link: %1 Instead, %2 applies."),
+      {reason, name + "=" + StartValueText(option, PositionOf(StartPositions{}, option))});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/lesson/catalog.h"
 #include "model/physics/constants.h"
 
 namespace {
@@ -9,13 +10,16 @@ namespace {
 constexpr std::string_view kTypographicMinus = "\u2212";
 
 std::string Quoted(std::string_view text) {
-  return "„" + std::string(text) + "“";
+  // TRANSLATORS: quotation marks around a value the user gave.
+  return FillIn(Tr("\u201C%1\u201D"), {text});
 }
 
 std::string Refusal(std::string_view shownOption, std::string_view shownValue,
                     std::string_view what, StartOption option) {
-  return std::string(shownOption) + " " + Quoted(shownValue) + " " + std::string(what) +
-         ", erwartet wird " + StartOptionForm(option) + ".";
+  // TRANSLATORS: %1 the option ("--winkel"), %2 the quoted value, %3 what is wrong with it
+  // ("is out of range"), %4 what the option accepts ("a whole number from -170 to 170").
+  return FillIn(Tr("%1 %2 %3; expected is %4."),
+                {shownOption, Quoted(shownValue), what, StartOptionForm(option)});
 }
 
 bool AllDigits(std::string_view text) {
@@ -87,16 +91,29 @@ std::string StartOptionForm(StartOption option) {
   const Range range = WrittenRange(option);
   switch (option) {
     case StartOption::Angle:
-      return "eine ganze Zahl von " + std::to_string(range.min) + " bis " +
-             std::to_string(range.max) + " (Grad)";
+      return FillIn(Tr("a whole number from %1 to %2 (degrees)"),
+                    {std::to_string(range.min), std::to_string(range.max)});
     case StartOption::Energy:
-      return "eine Zahl von " + std::to_string(range.min / 10) + " bis " +
-             std::to_string(range.max / 10) +
-             " (keV) mit höchstens einer Nachkommastelle nach Komma oder Punkt";
+      return FillIn(Tr("a number from %1 to %2 (keV) with at most one decimal after a comma or "
+                       "a point"),
+                    {std::to_string(range.min / 10), std::to_string(range.max / 10)});
     case StartOption::Zoom:
       break;
   }
-  return "eine ganze Zahl von " + std::to_string(range.min) + " bis " + std::to_string(range.max);
+  return FillIn(Tr("a whole number from %1 to %2"),
+                {std::to_string(range.min), std::to_string(range.max)});
+}
+
+std::string_view StartOptionEnglishName(StartOption option) {
+  switch (option) {
+    case StartOption::Angle:
+      return "angle";
+    case StartOption::Energy:
+      return "energy";
+    case StartOption::Zoom:
+      break;
+  }
+  return "zoom";
 }
 
 int& PositionOf(StartPositions& positions, StartOption option) {
@@ -132,11 +149,11 @@ StartValueReading ReadStartValue(StartOption option, std::string_view value,
     decimals = after.substr(1);
     if (option != StartOption::Energy || (after[0] != ',' && after[0] != '.') ||
         !AllDigits(decimals)) {
-      return refuse("ist keine gültige Angabe");
+      return refuse(Tr("is not a valid value"));
     }
   }
-  if (whole.empty()) return refuse("ist keine gültige Angabe");
-  if (decimals.size() > 1) return refuse("hat zu viele Nachkommastellen");
+  if (whole.empty()) return refuse(Tr("is not a valid value"));
+  if (decimals.size() > 1) return refuse(Tr("has too many decimals"));
 
   const Range range = WrittenRange(option);
   long long number = FitsInRange(whole) ? Number(whole) : range.max + 1;
@@ -145,7 +162,7 @@ StartValueReading ReadStartValue(StartOption option, std::string_view value,
   }
   if (negative) number = -number;
   if (number < range.min || number > range.max) {
-    return refuse("liegt außerhalb des Bereichs");
+    return refuse(Tr("is out of range"));
   }
   // The angle option gives the angle in degrees; the slider's position is its negative.
   const int position = static_cast<int>(option == StartOption::Angle ? -number : number);
@@ -153,12 +170,12 @@ StartValueReading ReadStartValue(StartOption option, std::string_view value,
 }
 
 std::string RepeatedStartOption(std::string_view shownOption) {
-  return std::string(shownOption) + " ist mehrfach angegeben, bitte nur einmal.";
+  return FillIn(Tr("%1 is given more than once; please give it once only."), {shownOption});
 }
 
 std::string MissingStartValue(StartOption option, std::string_view shownOption) {
-  return "bei " + std::string(shownOption) + " fehlt der Wert, erwartet wird " +
-         StartOptionForm(option) + ".";
+  // TRANSLATORS: %1 the option ("--winkel"), %2 what it accepts.
+  return FillIn(Tr("%1 lacks its value; expected is %2."), {shownOption, StartOptionForm(option)});
 }
 
 std::string StartValueText(StartOption option, int position) {
@@ -180,8 +197,9 @@ std::string StartValueText(StartOption option, int position) {
 std::string StartCommandLine(const StartPositions& positions) {
   std::string line = "gammastreu";
   for (StartOption option : AllStartOptions) {
-    line += " --" + std::string(StartOptionName(option)) + " " +
-            StartValueText(option, PositionOf(positions, option));
+    const bool german = CurrentLanguage() == "de";
+    line += " --" + std::string(german ? StartOptionName(option) : StartOptionEnglishName(option)) +
+            " " + StartValueText(option, PositionOf(positions, option));
   }
   return line;
 }

@@ -21,6 +21,8 @@ inline constexpr StartOption AllStartOptions[] = {StartOption::Angle, StartOptio
 // The option's word, "winkel", "energie" or "zoom": "--winkel" on the command line,
 // "winkel=" in an address.
 std::string_view StartOptionName(StartOption option);
+// Its English name, which the command line takes as well: "angle", "energy", "zoom".
+std::string_view StartOptionEnglishName(StartOption option);
 
 // What the option accepts, as a refusal ends: "eine ganze Zahl von -170 bis 170 (Grad)".
 std::string StartOptionForm(StartOption option);
@@ -57,6 +59,7 @@ std::string MissingStartValue(StartOption option, std::string_view shownOption);
 std::string StartValueText(StartOption option, int position);
 
 // The command line that starts the program at the positions:
-// "gammastreu --winkel 90 --energie 661,7 --zoom 40". Every part is digits, a sign or a
+// "gammastreu --winkel 90 --energie 661,7 --zoom 40", with the English option names
+// ("--angle 90 --energy 661,7") in every language but German. Every part is digits, a sign or a
 // comma, so a shell takes it as it stands.
 std::string StartCommandLine(const StartPositions& positions);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/lesson/catalog.h"
 #include "model/physics/constants.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/number_format.h"
@@ -29,16 +30,21 @@ std::string SpectrometerPlace(int anglePosition, std::string_view separator) {
   const int angle = -anglePosition;
   const int magnitude = std::abs(angle);
   if (angle == 0) {
-    return "Das Spektrometer steht in Vorw\u00E4rtsrichtung hinter dem Streuk\u00F6rper auf dem "
-           "Strahl.";
+    return Tr("The spectrometer stands straight ahead behind the scatterer, in the beam.");
   }
-  std::string sentence = "Das Spektrometer steht unter " + Whole(magnitude, separator) +
-                         std::string(Degrees) + " zur Vorw\u00E4rtsrichtung " +
-                         (angle > 0 ? "oberhalb" : "unterhalb") + " des Strahls";
+  const std::string degrees = Whole(magnitude, separator) + std::string(Degrees);
+  // TRANSLATORS: %1 is an angle such as "50 °"; a clause from the list below and a full
+  // stop follow.
+  std::string sentence =
+      FillIn(angle > 0 ? Tr("The spectrometer stands at %1 from the forward direction, above "
+                            "the beam")
+                       : Tr("The spectrometer stands at %1 from the forward direction, below "
+                            "the beam"),
+             {degrees});
   if (magnitude == 90) {
-    sentence += ", senkrecht zum Strahl";
+    sentence += Tr(", at right angles to the beam");
   } else if (magnitude > 90) {
-    sentence += ", also r\u00FCckw\u00E4rts zur Quelle hin";
+    sentence += Tr(", that is, backwards towards the source");
   }
   return sentence + ".";
 }
@@ -58,43 +64,49 @@ std::string EnergySliderValueText(int energyPosition, std::string_view decimalSe
 }
 
 std::string ZoomSliderValueText(int zoomPosition) {
-  return "Zoom " + std::to_string(zoomPosition);
+  // TRANSLATORS: the zoom slider's spoken value, "Zoom 20".
+  return FillIn(Tr("Zoom %1"), {std::to_string(zoomPosition)});
 }
 
 std::string AngleSliderDescription(int anglePosition, std::string_view decimalSeparator) {
-  return "Streuwinkel " + AngleSliderValueText(anglePosition, decimalSeparator) + ". " +
-         SpectrometerPlace(anglePosition, decimalSeparator) +
-         " Positive Winkel liegen oberhalb, negative unterhalb des Strahls, von 170" +
-         std::string(Degrees) + " bis -170" + std::string(Degrees) +
-         ". Pfeil nach oben dreht das Spektrometer nach oben, Pfeil nach unten nach unten.";
+  // TRANSLATORS: %1 the angle ("50 °"), %2 the sentence where the spectrometer stands, %3 and
+  // %4 the ends of the range ("170 °", "-170 °").
+  return FillIn(
+      Tr("Scattering angle %1. %2 Positive angles lie above the beam, negative ones "
+         "below, from %3 to %4. Arrow up turns the spectrometer upwards, arrow down "
+         "downwards."),
+      {AngleSliderValueText(anglePosition, decimalSeparator),
+       SpectrometerPlace(anglePosition, decimalSeparator),
+       AngleSliderValueText(-170, decimalSeparator), AngleSliderValueText(170, decimalSeparator)});
 }
 
 std::string EnergySliderDescription(int energyPosition, std::string_view decimalSeparator) {
-  return "Energie der Gammastrahlung " + EnergySliderValueText(energyPosition, decimalSeparator) +
-         ". Von " + EnergySliderValueText(EnergyPositionMin, decimalSeparator) + " bis " +
-         EnergySliderValueText(EnergyPositionMax, decimalSeparator) + " in Schritten von " +
-         EnergySliderValueText(1, decimalSeparator) +
-         "; Bild auf und Bild ab: " + EnergySliderValueText(10, decimalSeparator) + ".";
+  // TRANSLATORS: %1 the energy ("300 keV"), %2 and %3 the range, %4 the small step, %5 the
+  // large step.
+  return FillIn(
+      Tr("Energy of the gamma radiation %1. From %2 to %3 in steps of %4; Page Up "
+         "and Page Down: %5."),
+      {EnergySliderValueText(energyPosition, decimalSeparator),
+       EnergySliderValueText(EnergyPositionMin, decimalSeparator),
+       EnergySliderValueText(EnergyPositionMax, decimalSeparator),
+       EnergySliderValueText(1, decimalSeparator), EnergySliderValueText(10, decimalSeparator)});
 }
 
 std::string ZoomSliderDescription(int zoomPosition, std::string_view /*decimalSeparator*/) {
-  return ZoomSliderValueText(zoomPosition) + ". Vergr\u00F6\u00DFerung der Impulspfeile im " +
-         "Impulsdiagramm, von " + std::to_string(ZoomPositionMin) + " bis " +
-         std::to_string(ZoomPositionMax) + ".";
+  return FillIn(Tr("%1. Magnification of the momentum arrows in the momentum diagram, from %2 "
+                   "to %3."),
+                {ZoomSliderValueText(zoomPosition), std::to_string(ZoomPositionMin),
+                 std::to_string(ZoomPositionMax)});
 }
 
 std::string DescribeSetupView(int anglePosition, std::string_view decimalSeparator) {
-  return "Versuchsaufbau von oben: Die Strahlungsquelle links sendet Gammastrahlung nach "
-         "rechts auf den Streuk\u00F6rper. " +
-         SpectrometerPlace(anglePosition, decimalSeparator);
+  return FillIn(Tr("Setup seen from above: the radiation source on the left sends gamma "
+                   "radiation to the right onto the scatterer. %1"),
+                {SpectrometerPlace(anglePosition, decimalSeparator)});
 }
 
 std::string DescribeMomentumDiagram(const ScatterState& state, const ReadOutTexts& texts,
                                     int zoomPosition, std::string_view decimalSeparator) {
-  // The scattered photon goes up and the electron down unless the diagram is mirrored.
-  const bool mirrored = state.MirrorSign < 0;
-  const char* photonSide = mirrored ? "unten" : "oben";
-  const char* electronSide = mirrored ? "oben" : "unten";
   // The read-outs live in fixed storage; the sentence is built as a string.
   const std::string sourceMomentum(texts.Edit11.View());
   const std::string photonMomentum(texts.Edit3.View());
@@ -102,43 +114,55 @@ std::string DescribeMomentumDiagram(const ScatterState& state, const ReadOutText
   const std::string photonAngle(texts.Edit1.View());
   const std::string electronAngle(texts.Edit2.View());
 
-  std::string text = "Impulsdiagramm: Das Quellphoton hat den Impuls " + sourceMomentum +
-                     ", sein Pfeil zeigt nach rechts. ";
-  if (state.ScatterAngle == 0) {
-    text += "Das gestreute Photon hat den Impuls " + photonMomentum +
-            " und fliegt ungestreut geradeaus weiter. Das Elektron erh\u00E4lt praktisch keinen "
-            "Impuls (" +
-            electronMomentum + ").";
-  } else {
-    text += "Das gestreute Photon hat den Impuls " + photonMomentum + ", um " + photonAngle +
-            " gegen die Einfallsrichtung nach " + photonSide +
-            " gedreht. Das Elektron hat den Impuls " + electronMomentum + " und fliegt unter " +
-            electronAngle + " gegen die Einfallsrichtung nach " + electronSide +
-            ". Die Pfeile des gestreuten Photons und des Elektrons ergeben zusammen den Pfeil des "
-            "Quellphotons.";
-  }
-  // Appended piece by piece: a literal put in front of a temporary string trips GCC 12's
-  // overlap warning.
+  std::string text = FillIn(Tr("Momentum diagram: the source photon has the momentum %1; its "
+                               "arrow points to the right."),
+                            {sourceMomentum});
   text += ' ';
-  text += ZoomSliderValueText(zoomPosition);
-  text += ": Der Pfeil des Quellphotons ist ";
-  text += Whole(DrawnLength(state.SourceMomentum, zoomPosition), decimalSeparator);
-  text += " Pixel lang";
+  if (state.ScatterAngle == 0) {
+    text += FillIn(Tr("The scattered photon has the momentum %1 and flies straight on, "
+                      "unscattered. The electron receives practically no momentum (%2)."),
+                   {photonMomentum, electronMomentum});
+  } else {
+    // The scattered photon goes up and the electron down unless the diagram is mirrored.
+    // TRANSLATORS: %1 and %3 are momenta ("1,602E-22 Ns"), %2 and %4 angles ("50 °").
+    const char* pattern =
+        state.MirrorSign < 0
+            ? Tr("The scattered photon has the momentum %1, turned through %2 downwards from "
+                 "the direction of incidence. The recoil electron has the momentum %3 and "
+                 "flies off at %4 upwards from the direction of incidence. The arrows of the "
+                 "scattered photon and of the electron add up to the arrow of the source "
+                 "photon.")
+            : Tr("The scattered photon has the momentum %1, turned through %2 upwards from "
+                 "the direction of incidence. The recoil electron has the momentum %3 and "
+                 "flies off at %4 downwards from the direction of incidence. The arrows of the "
+                 "scattered photon and of the electron add up to the arrow of the source "
+                 "photon.");
+    text += FillIn(pattern, {photonMomentum, photonAngle, electronMomentum, electronAngle});
+  }
+  text += ' ';
+  const Extended drawn = DrawnLength(state.SourceMomentum, zoomPosition);
   // The diagram's origin is the middle of a 480-pixel picture.
-  if (DrawnLength(state.SourceMomentum, zoomPosition) > 240) text += " und ragt aus dem Bild";
-  return text + ".";
+  // TRANSLATORS: %1 is "Zoom 20", %2 a whole number of pixels.
+  text += FillIn(drawn > 240 ? Tr("%1: the arrow of the source photon is %2 pixels long and "
+                                  "reaches beyond the picture.")
+                             : Tr("%1: the arrow of the source photon is %2 pixels long."),
+                 {ZoomSliderValueText(zoomPosition), Whole(drawn, decimalSeparator)});
+  return text;
 }
 
 std::string DescribeSpectrum(const ScatterCallValues& values, std::string_view decimalSeparator) {
   const double primary = values.PrimaryWavelength;
   const double scattered = values.ScatteredWavelength;
-  std::string text = "Spektrum der gestreuten Strahlung: ";
   if (primary == scattered) {
-    return text + "Die unverschobene Linie und die Compton-Linie liegen \u00FCbereinander bei " +
-           PicometreText(primary, decimalSeparator) + "; es gibt keine Verschiebung.";
+    return FillIn(Tr("Spectrum of the scattered radiation: the unshifted line and the Compton "
+                     "line lie on top of each other at %1; there is no shift."),
+                  {PicometreText(primary, decimalSeparator)});
   }
-  text += "Die unverschobene Linie liegt bei " + PicometreText(primary, decimalSeparator) +
-          ", die Compton-Linie bei " + PicometreText(scattered, decimalSeparator) + ". ";
+  std::string text = FillIn(
+      Tr("Spectrum of the scattered radiation: the unshifted line lies "
+         "at %1, the Compton line at %2."),
+      {PicometreText(primary, decimalSeparator), PicometreText(scattered, decimalSeparator)});
+  text += ' ';
 
   const double unshiftedHeight =
       SpectrumIntensity(primary, primary, scattered, values.PhotonEnergy);
@@ -149,14 +173,18 @@ std::string DescribeSpectrum(const ScatterCallValues& values, std::string_view d
   const double lower = unshiftedHigher ? comptonHeight : unshiftedHeight;
   const Extended percent = RoundToEven((Extended(higher) / lower - 1) * 100);
   if (percent == 0) {
-    text += "Beide Linien sind gleich hoch. ";
+    text += Tr("Both lines are equally high.");
   } else {
-    text += std::string(unshiftedHigher ? "Die unverschobene Linie" : "Die Compton-Linie") +
-            " ist um " + Whole(percent, decimalSeparator) + " % h\u00F6her. ";
+    // TRANSLATORS: %1 is a whole number of per cent.
+    text += FillIn(unshiftedHigher ? Tr("The unshifted line is %1 % higher.")
+                                   : Tr("The Compton line is %1 % higher."),
+                   {Whole(percent, decimalSeparator)});
   }
-  text += "Verschiebung: " + PicometreText(scattered - primary, decimalSeparator) + ".";
+  text += ' ';
+  text += FillIn(Tr("Shift: %1."), {PicometreText(scattered - primary, decimalSeparator)});
   if (scattered - primary < MergedLinesDistancePm) {
-    text += " Die beiden Linien \u00FCberlappen sich zu einem Gipfel.";
+    text += ' ';
+    text += Tr("The two lines overlap into one peak.");
   }
   return text;
 }
@@ -173,26 +201,34 @@ ViewDescriptions DescribeViews(int anglePosition, int energyPosition, int zoomPo
 }
 
 std::string InfoPictureText(std::string_view decimalSeparator) {
-  const std::string s(decimalSeparator);
-  return "Der Compton-Effekt. "
-         "Trifft Gammastrahlung hoher Energie auf einen Streuk\u00F6rper, so werden ihre "
-         "Photonen an den schwach gebundenen, nahezu freien Elektronen des Streuk\u00F6rpers "
-         "gestreut. Bei jedem Sto\u00DF gibt das Photon einen Teil seiner Energie und seines "
-         "Impulses an das Elektron ab, das als R\u00FCcksto\u00DFelektron davonfliegt. Das "
-         "gestreute Photon hat daher eine kleinere Energie und folglich eine gr\u00F6\u00DFere "
-         "Wellenl\u00E4nge als das einfallende. Die Zunahme der Wellenl\u00E4nge h\u00E4ngt "
-         "allein vom Streuwinkel Alpha ab, nicht von der Energie der Strahlung und nicht vom "
-         "Stoff des Streuk\u00F6rpers: "
-         "Delta Lambda gleich Lambda C mal (1 minus cos Alpha), mit Lambda C gleich h durch "
-         "(m e mal c) gleich 2" +
-         s +
-         "4263 mal 10 hoch minus 12 Meter. "
-         "Zur Bedienung des Programms: "
-         "Mit den Schiebereglern lassen sich der Streuwinkel und die Energie der "
-         "Gammastrahlung ver\u00E4ndern. "
-         "Das Programm zeigt den Versuchsaufbau, das Impulsdiagramm des Sto\u00DFes und das "
-         "Spektrum der gestreuten Strahlung. "
-         "Zeigt man mit der Maus in das Spektrum, so erscheint die Wellenl\u00E4nge an dieser "
-         "Stelle in Pikometern im Feld rechts neben der Achsenbeschriftung. "
-         "Gammastreu \u2013 eine Simulation der Compton-Streuung von Gammastrahlung.";
+  // Appended piece by piece: a literal put in front of a temporary string trips GCC 12's
+  // overlap warning.
+  std::string comptonWavelength = "2";
+  comptonWavelength += decimalSeparator;
+  comptonWavelength += "4263";
+  // The info picture's text in reading order, its formula spelt out as it is spoken.
+  // TRANSLATORS: %1 is the number 2.4263 with the reader's decimal mark.
+  std::string text = Tr("The Compton effect");
+  text += ". ";
+  text += FillIn(Tr("When gamma radiation of high energy strikes a scatterer, its photons are "
+                    "scattered by the weakly bound, almost free electrons of the scatterer. In "
+                    "each collision the photon passes part of its energy and of its momentum to "
+                    "the electron, which flies off as a recoil electron. The scattered photon "
+                    "therefore has a lower energy and hence a longer wavelength than the "
+                    "incident one. The increase in wavelength depends only on the scattering "
+                    "angle alpha, not on the energy of the radiation and not on the material of "
+                    "the scatterer: delta lambda equals lambda C times (1 minus cos alpha), with "
+                    "lambda C equal to h over (m e times c) equals %1 times 10 to the minus 12 "
+                    "metres."),
+                 {comptonWavelength});
+  text += ' ';
+  text +=
+      Tr("Using the program: the sliders change the scattering angle and the energy of the "
+         "gamma radiation. The program shows the experimental setup, the momentum diagram "
+         "of the collision and the spectrum of the scattered radiation. Pointing with the "
+         "mouse into the spectrum shows the wavelength at that place, in picometres, in the "
+         "field to the right of the axis label.");
+  text += ' ';
+  text += Tr("Gammastreu – a simulation of the Compton scattering of gamma radiation.");
+  return text;
 }

@@ -1,5 +1,6 @@
 // The momentum diagram's background at any scale: the electron disc, its caption and the
 // title, in the stored picture's places.
+#include "model/lesson/catalog.h"
 #include "pictures/drawing/picture_drawing.h"
 #include "platform/canvas.h"
 #include "platform/ink_text.h"
@@ -25,7 +26,9 @@ TBitmap DrawDiagramPicture(double scale) {
   // The inside reaches under the rim's middle, so the two meet without a seam.
   canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, kInside);
   canvas.StrokeCircle(kCentreX, kCentreY, kOuterRadius, kRimWidth, kRim);
-  PutInkText(picture, "Elektron", {InkFace::Sans, false, false}, {139, 197, 176, 205}, kInk);
-  PutInkText(picture, "Impulsdiagramm", {InkFace::Sans, false, true}, {9, 11, 103, 24}, kInk);
+  PutInkText(picture, TrIn("picture caption", "Electron"), {InkFace::Sans, false, false},
+             {139, 197, 176, 205}, kInk);
+  PutInkText(picture, TrIn("picture caption", "Momentum diagram"), {InkFace::Sans, false, true},
+             {9, 11, 103, 24}, kInk);
   return picture;
 }

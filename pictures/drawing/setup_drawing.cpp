@@ -1,6 +1,7 @@
 // The setup view's background at any scale: the stored picture's source, beam, scattering
 // body, unscattered direction and captions, as smooth shapes in the same places. Pixel
 // (i, j) of the stored picture covers [i, i + 1) x [j, j + 1) in layout units.
+#include "model/lesson/catalog.h"
 #include "pictures/drawing/picture_drawing.h"
 #include "platform/canvas.h"
 #include "platform/ink_text.h"
@@ -19,12 +20,15 @@ constexpr InkLook kCaptionLook{InkFace::Sans, true, false};
 
 }  // namespace
 
+// TRANSLATORS: the pictures' captions are fitted into the German words' boxes: keep them as
+// short; "Radiation" and "source" stand on two lines, "source" about half as wide.
 TBitmap DrawSetupPicture(double scale) {
   TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
-  PutInkText(picture, "Versuchsaufbau", {InkFace::Sans, false, true}, {10, 11, 102, 21}, kTitleInk);
-  PutInkText(picture, "Strahlungs-", kCaptionLook, {4, 168, 87, 180}, kInk);
-  PutInkText(picture, "quelle", kCaptionLook, {5, 184, 46, 196}, kInk);
+  PutInkText(picture, TrIn("picture caption", "Experimental setup"), {InkFace::Sans, false, true},
+             {10, 11, 102, 21}, kTitleInk);
+  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook, {4, 168, 87, 180}, kInk);
+  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook, {5, 184, 46, 196}, kInk);
 
   // The source: a blue block in a one-pixel dark frame.
   canvas.FillRect(12, 205, 39, 214, kInk);
@@ -40,6 +44,7 @@ TBitmap DrawSetupPicture(double scale) {
 
   // The unscattered direction beyond the body.
   canvas.FillRect(222, kBeamRow, 418, kBeamRow + 1, kSilver);
-  PutInkText(picture, "Streukörper", kCaptionLook, {171, 230, 255, 242}, kInk);
+  PutInkText(picture, TrIn("picture caption", "Scatterer"), kCaptionLook, {171, 230, 255, 242},
+             kInk);
   return picture;
 }

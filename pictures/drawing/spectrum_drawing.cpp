@@ -2,6 +2,7 @@
 // labels, the unit and the title, in the stored picture's places.
 #include <array>
 
+#include "model/lesson/catalog.h"
 #include "pictures/drawing/picture_drawing.h"
 #include "pictures/spectrum_tick_labels.h"
 #include "platform/canvas.h"
@@ -47,6 +48,7 @@ TBitmap DrawSpectrumPicture(double scale) {
   PutInkText(picture, "λ", kSerif, {631, 186, 639, 197}, kInk);
   PutInkText(picture, "/", kSerif, {638, 186, 647, 208}, kInk);
   PutInkText(picture, "pm", kSerif, {645, 197, 667, 208}, kInk);
-  PutInkText(picture, "Spektrum", {InkFace::Sans, false, true}, {17, 4, 71, 17}, kInk);
+  PutInkText(picture, TrIn("picture caption", "Spectrum"), {InkFace::Sans, false, true},
+             {17, 4, 71, 17}, kInk);
   return picture;
 }

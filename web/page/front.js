@@ -250,6 +250,8 @@
 
   async function start() {
     const core = await GammastreuCore();
+    // The language first, so that the pictures' captions are drawn in it.
+    GammastreuLanguage.start(core);
     const separator = decimalSeparator();
     const sliders = {};
 
@@ -456,6 +458,18 @@
       window.gammastreu.firstFrameAt = performance.now();
       if (window.requestIdleCallback) requestIdleCallback(loadInfoPicture, { timeout: 500 });
       else setTimeout(loadInfoPicture, 50);
+    });
+
+    // Another language: the views' labels and captions, and every spoken text, again.
+    GammastreuLanguage.onChange(() => {
+      for (const box of [diagram, spectrum, setup]) {
+        box.fit();
+        box.paint();
+      }
+      Recalculate();
+      DrawSetup();
+      [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
+      byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
     });
 
     window.gammastreu.sliders = sliders;

@@ -66,6 +66,9 @@ const GammastreuLinks = (function () {
     const url = new URL(window.location.href);
     url.search = core.UTF8ToString(core._gs_address_query(
       sliders.angle.position, sliders.energy.position, sliders.zoom.position));
+    // Another language than German goes with the link.
+    const language = GammastreuLanguage.current();
+    if (language !== 'de') url.search += '&sprache=' + language;
     url.hash = '';
     return url.href;
   }
