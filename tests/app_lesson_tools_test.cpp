@@ -85,7 +85,7 @@ class ResetAllTest : public ::testing::TestWithParam<ResetCase> {};
 
 TEST_P(ResetAllTest, AltRAfterRandomStepsShowsTheFreshStart) {
   const ResetCase& param = GetParam();
-  auto form = std::make_unique<TForm1>(param.start);
+  auto form = std::make_unique<ClassroomWindow>(param.start);
   form->Zooming().SetPercent(param.zoomPercent);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
