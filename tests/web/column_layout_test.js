@@ -341,6 +341,10 @@ if (ENGINE === 'chromium') {
       const finger = await page.touchscreen.touchStart(from, y);
       const near = await page.$eval('#Edit12', (edit) => edit.value);
       for (const step of [0.25, 0.5, 0.75, 1]) await finger.move(Math.round(from + (to - from) * step), y);
+      // Chromium hands on a finger's moves with the next frame, not with the touch event.
+      const expectedFar = await readOut(to);
+      await page.waitForFunction((value) => document.getElementById('Edit12').value === value,
+                                 { timeout: 2000 }, expectedFar).catch(() => {});
       const far = await page.$eval('#Edit12', (edit) => edit.value);
       await finger.end();
       assert.deepEqual([near, far], [await readOut(from), await readOut(to)]);
