@@ -13,8 +13,8 @@
 #include "app/controls/panel.h"
 #include "app/controls/scroll_bar.h"
 #include "app/zoom/zoom_layout.h"
-#include "model/physics/scatter_state.h"
 #include "model/lesson/start_values.h"
+#include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
 
 class QLabel;

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "model/physics/kinematics.h"
 #include "model/lesson/measurement_series.h"
+#include "model/physics/kinematics.h"
 
 namespace {
 

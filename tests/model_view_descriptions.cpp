@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "model/physics/kinematics.h"
 #include "model/lesson/view_descriptions.h"
+#include "model/physics/kinematics.h"
 
 namespace {
 

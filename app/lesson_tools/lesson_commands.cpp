@@ -5,22 +5,10 @@
 #include "app/lesson_tools/key_help_dialog.h"
 #include "app/lesson_tools/reset_all.h"
 #include "app/lesson_tools/source_menu.h"
+#include "app/menu/window_command.h"
 #include "app/unit1.h"
 
-namespace {
-
-QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& shortcut,
-                     const char* name) {
-  auto* action = new QAction(text, &form);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
-  action->setShortcutContext(Qt::ApplicationShortcut);
-  action->setShortcutVisibleInContextMenu(true);
-  form.addAction(action);
-  return action;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LessonCommands InstallLessonCommands(TForm1& form) {
   LessonCommands commands;

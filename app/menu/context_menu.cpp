@@ -10,10 +10,11 @@
 #include "app/language/language_choice.h"
 #include "app/language/language_menu.h"
 #include "app/language/qt_text.h"
-#include "app/menu/picture_export.h"
-#include "app/menu/setting_command.h"
 #include "app/lesson_tools/lesson_commands.h"
 #include "app/lesson_tools/source_menu.h"
+#include "app/menu/picture_export.h"
+#include "app/menu/setting_command.h"
+#include "app/menu/window_command.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
 #include "app/unit1.h"
@@ -34,18 +35,6 @@ class CommandHolder : public QObject {
   }
   WindowCommands commands;
 };
-
-QAction* MakeCommand(TForm1& form, const QString& text, const QKeySequence& shortcut,
-                     const char* name) {
-  auto* action = new QAction(text, &form);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
-  // Also while the table's window is the active one.
-  action->setShortcutContext(Qt::ApplicationShortcut);
-  action->setShortcutVisibleInContextMenu(true);
-  form.addAction(action);
-  return action;
-}
 
 // At a zoom the menu's text (and its submenus') grows with the window's, so that it reads
 // from as far away as the window does; at 1 it keeps the system's size.
@@ -100,8 +89,8 @@ void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
   menu.addAction(commands.CopyCommand);
   // The lesson tools: the sources' submenu is made anew with each menu, as its child, so
   // that it takes the menu's zoom.
-  auto* form = commands.ResetAll != nullptr ? qobject_cast<TForm1*>(commands.ResetAll->parent())
-                                            : nullptr;
+  auto* form =
+      commands.ResetAll != nullptr ? qobject_cast<TForm1*>(commands.ResetAll->parent()) : nullptr;
   if (form != nullptr) {
     menu.addSeparator();
     menu.addMenu(MakeSourceMenu(*form, &menu));
