@@ -16,6 +16,7 @@
 #include "model/physics/kinematics.h"
 #include "pictures/load_picture.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -276,9 +277,7 @@ TEST_F(IncrementalViews, DirectPixelWritesMakeTheNextRestoreCopyEverything) {
 TEST_F(IncrementalViews, ARestoreFromAnotherPictureCopiesAllOfIt) {
   TBitmap bitmap = ViewBitmapOver(480, 340, diagramPicture_);
   bitmap.RestoreBackground(diagramPicture_);
-  TBitmap other;
-  other.SetWidth(480);
-  other.SetHeight(340);
+  TBitmap other = SizedBitmap(480, 340);
   bitmap.RestoreBackground(PackedPicture(other));
   EXPECT_EQ(bitmap.ScanLine(170)[158], PixelFromColor(clWhite));
   EXPECT_EQ(FirstDifference(bitmap, other), "");

@@ -12,6 +12,7 @@
 
 #include "model/physics/kinematics.h"
 #include "pictures/pictures.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -91,15 +92,12 @@ class MomentumDiagramTest : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(background_.Width(), 480);
     ASSERT_EQ(background_.Height(), 340);
-    diagram_.SetWidth(480);
-    diagram_.SetHeight(340);
-    diagram_.Canvas().Draw(0, 0, background_);
   }
 
   TBitmap background_ = LoadPictureBitmap(DiagramPicturePath);
   // As the views restore themselves from it.
   const PackedPicture packedBackground_{background_};
-  TBitmap diagram_;
+  TBitmap diagram_ = BitmapOver(480, 340, background_);
 };
 
 struct GeometryCase {
@@ -260,10 +258,7 @@ TEST_F(MomentumDiagramTest, RedrawEqualsAFreshDrawing) {
   DrawMomentumDiagram(diagram_, packedBackground_, ModelState(-170, 8000), 150);
   DrawMomentumDiagram(diagram_, packedBackground_, ModelState(-50, 3000), 20);
 
-  TBitmap fresh;
-  fresh.SetWidth(480);
-  fresh.SetHeight(340);
-  fresh.Canvas().Draw(0, 0, background_);
+  TBitmap fresh = BitmapOver(480, 340, background_);
   DrawMomentumDiagram(fresh, packedBackground_, ModelState(-50, 3000), 20);
   EXPECT_TRUE(std::equal(diagram_.Bits(), diagram_.Bits() + 480 * 340, fresh.Bits()));
   EXPECT_EQ(diagram_.Canvas().Brush.Color, clWhite);
@@ -272,9 +267,7 @@ TEST_F(MomentumDiagramTest, RedrawEqualsAFreshDrawing) {
 // A ball over a patterned area: the ellipse paints its inside in the brush first, the flood
 // fill then turns it to the flag's colour, and that colour stays as the brush.
 TEST(DrawBall, CoversWhatLiesUnderItAndLeavesItsFillAsTheBrush) {
-  TBitmap bitmap;
-  bitmap.SetWidth(100);
-  bitmap.SetHeight(200);
+  TBitmap bitmap = SizedBitmap(100, 200);
   TCanvas& canvas = bitmap.Canvas();
   for (int y = 0; y < 200; ++y) {
     for (int x = 0; x < 100; ++x) canvas.SetPixel(x, y, (x + y) % 3 == 0 ? clRed : clBlack);

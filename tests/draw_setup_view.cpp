@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "pictures/pictures.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -43,9 +44,6 @@ class SetupViewTest : public testing::TestWithParam<SetupCase> {
   void SetUp() override {
     ASSERT_EQ(background_.Width(), 418);
     ASSERT_EQ(background_.Height(), 418);
-    setup_.SetWidth(420);
-    setup_.SetHeight(419);
-    setup_.Canvas().Draw(0, 0, background_);
   }
 
   TColor Under(int x, int y) const { return background_.Canvas().Pixel(x, y); }
@@ -53,7 +51,7 @@ class SetupViewTest : public testing::TestWithParam<SetupCase> {
   TBitmap background_ = LoadPictureBitmap(SetupPicturePath);
   // As the view restores itself from it.
   const PackedPicture packedBackground_{background_};
-  TBitmap setup_;
+  TBitmap setup_ = BitmapOver(420, 419, background_);
 };
 
 TEST_P(SetupViewTest, GeometryMatchesTheTable) {
@@ -153,10 +151,7 @@ TEST_P(SetupViewTest, DrawingTwiceGivesTheSameBitmapAsDrawingOnce) {
   DrawSetupView(setup_, packedBackground_, c.position);
   DrawSetupView(setup_, packedBackground_, c.position);
 
-  TBitmap once;
-  once.SetWidth(420);
-  once.SetHeight(419);
-  once.Canvas().Draw(0, 0, background_);
+  TBitmap once = BitmapOver(420, 419, background_);
   DrawSetupView(once, packedBackground_, c.position);
   EXPECT_TRUE(std::equal(once.Bits(), once.Bits() + 420 * 419, setup_.Bits()));
 }

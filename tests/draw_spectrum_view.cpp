@@ -11,27 +11,13 @@
 #include "pictures/pictures.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
+#include "tests/support/sampled_position.h"
 
 namespace {
 
 constexpr int AxisRow = 220;
 constexpr int PeakRow = 20;
-
-struct Spectrum {
-  SpectrumSampleArray samples{};
-  double peak = 0;
-};
-
-Spectrum ModelSpectrum(int anglePosition, int energyPosition) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, ",", state, values, texts);
-  Spectrum spectrum;
-  spectrum.peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                 values.PhotonEnergy, spectrum.samples);
-  return spectrum;
-}
 
 // Weight one half of the curve colour over one channel, ties to even.
 int HalfBlend(int old, int line) {
@@ -43,29 +29,22 @@ TColor HalfBlend(TColor old, TColor line) {
                   HalfBlend(BlueOf(old), BlueOf(line)));
 }
 
-bool SamePixels(const TBitmap& a, const TBitmap& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-  return std::equal(a.Bits(), a.Bits() + a.Width() * a.Height(), b.Bits());
-}
-
 class SpectrumCurveTest : public testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(background_.Width(), 735);
     ASSERT_EQ(background_.Height(), 241);
-    bitmap_.SetWidth(735);
-    bitmap_.SetHeight(241);
   }
 
   // What one recalculation does to the spectrum bitmap.
-  void Redraw(const Spectrum& spectrum) {
+  void Redraw(const SampledPosition& spectrum) {
     bitmap_.Canvas().Draw(0, 0, background_);
     DrawSpectrumCurve(bitmap_.Canvas(), spectrum.samples, spectrum.peak);
   }
 
   TBitmap background_ = LoadPictureBitmap(SpectrumPicturePath);
-  TBitmap bitmap_;
-  const Spectrum start_ = ModelSpectrum(-50, 3000);
+  TBitmap bitmap_ = SizedBitmap(735, 241);
+  const SampledPosition start_ = SampleAt(-50, 3000);
 };
 
 TEST_F(SpectrumCurveTest, StartPositionsPassThroughTheirKnownPoints) {
@@ -79,8 +58,8 @@ TEST_F(SpectrumCurveTest, StartPositionsPassThroughTheirKnownPoints) {
 }
 
 TEST_F(SpectrumCurveTest, EverySampleLandsInItsOwnColumnBetweenPeakAndAxisRows) {
-  for (const Spectrum& spectrum :
-       {start_, ModelSpectrum(0, 3000), ModelSpectrum(-170, 550), ModelSpectrum(170, 8000)}) {
+  for (const SampledPosition& spectrum :
+       {start_, SampleAt(0, 3000), SampleAt(-170, 550), SampleAt(170, 8000)}) {
     int highest = AxisRow;
     for (int n = 1; n <= SpectrumSampleCount; ++n) {
       const TPoint p = SpectrumPoint(spectrum.samples[n - 1], spectrum.peak);
@@ -162,10 +141,7 @@ TEST_F(SpectrumCurveTest, CurveStaysBetweenColumnOneAndTheRightEdgeBelowThePeakR
 
 TEST_F(SpectrumCurveTest, SamplesRightOfTheBitmapLeaveTheVisiblePartAsAWiderBitmapShowsIt) {
   Redraw(start_);
-  TBitmap wide;
-  wide.SetWidth(800);
-  wide.SetHeight(241);
-  wide.Canvas().Draw(0, 0, background_);
+  TBitmap wide = BitmapOver(800, 241, background_);
   DrawSpectrumCurve(wide.Canvas(), start_.samples, start_.peak);
   for (int y = 0; y < 241; ++y) {
     for (int x = 0; x < 735; ++x) {
@@ -179,13 +155,10 @@ TEST_F(SpectrumCurveTest, SamplesRightOfTheBitmapLeaveTheVisiblePartAsAWiderBitm
 
 TEST_F(SpectrumCurveTest, RedrawAtAnotherPositionLeavesNoTraceOfTheEarlierCurve) {
   Redraw(start_);
-  const Spectrum other = ModelSpectrum(120, 7000);
+  const SampledPosition other = SampleAt(120, 7000);
   Redraw(other);
 
-  TBitmap fresh;
-  fresh.SetWidth(735);
-  fresh.SetHeight(241);
-  fresh.Canvas().Draw(0, 0, background_);
+  TBitmap fresh = BitmapOver(735, 241, background_);
   DrawSpectrumCurve(fresh.Canvas(), other.samples, other.peak);
   EXPECT_TRUE(SamePixels(bitmap_, fresh));
 }

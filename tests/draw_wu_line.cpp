@@ -8,6 +8,7 @@
 #include "draw/wu_line.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ class WuLinePixels : public testing::TestWithParam<WuCase> {};
 
 TEST_P(WuLinePixels, ChangesExactlyTheseAndNoOtherPixels) {
   const WuCase& c = GetParam();
-  TBitmap bitmap;
-  bitmap.SetWidth(kSize);
-  bitmap.SetHeight(kSize);
+  TBitmap bitmap = SizedBitmap(kSize, kSize);
   TCanvas& canvas = bitmap.Canvas();
   for (int y = 0; y < kSize; ++y)
     for (int x = 0; x < kSize; ++x) canvas.SetPixel(x, y, c.background);
@@ -159,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 class WuLineBitmap : public testing::Test {
  protected:
   static TBitmap Make(int width, int height) {
-    TBitmap bitmap;
-    bitmap.SetWidth(width);
-    bitmap.SetHeight(height);
+    TBitmap bitmap = SizedBitmap(width, height);
     return bitmap;
   }
   static std::vector<std::uint32_t> Words(const TBitmap& bitmap) {

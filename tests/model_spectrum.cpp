@@ -10,6 +10,7 @@
 
 #include "model/physics/kinematics.h"
 #include "model/physics/spectrum.h"
+#include "tests/support/sampled_position.h"
 
 namespace {
 
@@ -17,22 +18,6 @@ std::string Digits15(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.15g", value);
   return buffer;
-}
-
-struct SampledPosition {
-  ScatterCallValues values;
-  SpectrumSampleArray samples{};
-  double peak = 0;
-};
-
-SampledPosition Sample(int anglePosition, int energyPosition) {
-  SampledPosition result;
-  ScatterState state;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, ",", state, result.values, texts);
-  result.peak = SampleSpectrum(result.values.PrimaryWavelength, result.values.ScatteredWavelength,
-                               result.values.PhotonEnergy, result.samples);
-  return result;
 }
 
 struct SpectrumCase {
@@ -57,7 +42,7 @@ class Spectrum : public testing::TestWithParam<SpectrumCase> {};
 
 TEST_P(Spectrum, MatchesTheWorkedValues) {
   const SpectrumCase& c = GetParam();
-  const SampledPosition s = Sample(c.angle, c.energy);
+  const SampledPosition s = SampleAt(c.angle, c.energy);
   const ScatterCallValues& v = s.values;
 
   EXPECT_EQ(Digits15(s.peak), c.peak);
@@ -99,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<SpectrumCase>& info) { return info.param.name; });
 
 TEST(SpectrumSamples, CoverTheWavelengthAxisInSteps) {
-  const SampledPosition s = Sample(-50, 3000);
+  const SampledPosition s = SampleAt(-50, 3000);
   EXPECT_EQ(Digits15(s.samples.front().Wavelength), "0.04");
   EXPECT_EQ(Digits15(s.samples.back().Wavelength), "31.6");
   // The stored wavelength is exactly the one the intensity was evaluated at.
@@ -124,7 +109,7 @@ TEST(SpectrumSamples, ReusingTheUnshiftedLineGivesTheSameBits) {
     const double peak =
         SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
                        state.SpectrumSamples, state.SpectrumUnshiftedLine);
-    const SampledPosition fresh = Sample(angle, energy);
+    const SampledPosition fresh = SampleAt(angle, energy);
     ASSERT_EQ(std::memcmp(&peak, &fresh.peak, sizeof peak), 0) << angle << ", " << energy;
     ASSERT_EQ(std::memcmp(state.SpectrumSamples.data(), fresh.samples.data(), sizeof fresh.samples),
               0)
@@ -134,7 +119,7 @@ TEST(SpectrumSamples, ReusingTheUnshiftedLineGivesTheSameBits) {
 
 // At 55 keV the unshifted line falls between two samples, both below the Compton peak.
 TEST(SpectrumSamples, BesideTheUnshiftedLineAt55keV) {
-  const SampledPosition s = Sample(-50, 550);
+  const SampledPosition s = SampleAt(-50, 550);
   EXPECT_EQ(Digits15(s.samples[562].Wavelength), "22.52");
   EXPECT_EQ(Digits15(s.samples[562].Intensity), "14.9520508262017");
   EXPECT_EQ(Digits15(s.samples[563].Wavelength), "22.56");
@@ -146,7 +131,7 @@ TEST(SpectrumSamples, BesideTheUnshiftedLineAt55keV) {
 TEST(SpectrumSamples, StayFiniteAtTheRangeEnds) {
   for (const int angle : {0, 170}) {
     for (const int energy : {550, 8000}) {
-      const SampledPosition s = Sample(angle, energy);
+      const SampledPosition s = SampleAt(angle, energy);
       for (const SpectrumSample& sample : s.samples) {
         ASSERT_TRUE(std::isfinite(sample.Intensity)) << angle << ", " << energy;
         ASSERT_GE(sample.Intensity, 1.0) << angle << ", " << energy;
@@ -174,7 +159,7 @@ double IntensityWithEveryExponential(double x, double primaryWavelength, double 
 TEST(SpectrumIntensity, LeavingOutNegligibleExponentialsChangesNoBit) {
   for (const int angle : {0, 1, 50, 170}) {
     for (const int energy : {550, 551, 3000, 7999, 8000}) {
-      const SampledPosition s = Sample(angle, energy);
+      const SampledPosition s = SampleAt(angle, energy);
       const ScatterCallValues& v = s.values;
       for (const SpectrumSample& sample : s.samples) {
         ASSERT_EQ(sample.Intensity,

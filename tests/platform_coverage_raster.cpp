@@ -12,6 +12,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -28,9 +29,7 @@ double TotalInk(CoverageRaster& raster, int width, int height) {
 }
 
 TBitmap WhiteBitmap(int width, int height) {
-  TBitmap bitmap;
-  bitmap.SetWidth(width);
-  bitmap.SetHeight(height);
+  TBitmap bitmap = SizedBitmap(width, height);
   return bitmap;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ TEST_P(CanvasEllipse, CornersInAnyOrderDrawTheSameFigure) {
   const int orders[][4] = {
       {right, bottom, kLeft, kTop}, {kLeft, bottom, right, kTop}, {right, kTop, kLeft, bottom}};
   for (const auto& o : orders) {
-    TBitmap other;
-    other.SetWidth(kSize);
-    other.SetHeight(kSize);
+    TBitmap other = SizedBitmap(kSize, kSize);
     other.Canvas().Pen.Width = c.pen;
     other.Canvas().Brush.Color = kBrush;
     other.Canvas().Ellipse(o[0], o[1], o[2], o[3]);
@@ -134,9 +133,7 @@ TEST_P(CanvasEllipse, ClippedFigureMatchesTheWholeOne) {
                            {0, -kTop - c.height / 3},
                            {kSize - kLeft - c.width / 2, kSize - kTop - 2}};
   for (const auto& s : shifts) {
-    TBitmap small;
-    small.SetWidth(kSize);
-    small.SetHeight(kSize);
+    TBitmap small = SizedBitmap(kSize, kSize);
     small.Canvas().Pen.Width = c.pen;
     small.Canvas().Brush.Color = kBrush;
     small.Canvas().Ellipse(kLeft + s[0], kTop + s[1], kLeft + s[0] + c.width,
@@ -162,9 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<EllipseCase>& info) { return std::string(info.param.name); });
 
 TEST(CanvasEllipseEmpty, ZeroWidthOrHeightDrawsNothing) {
-  TBitmap bitmap;
-  bitmap.SetWidth(10);
-  bitmap.SetHeight(10);
+  TBitmap bitmap = SizedBitmap(10, 10);
   bitmap.Canvas().Ellipse(2, 2, 2, 8);
   bitmap.Canvas().Ellipse(2, 5, 8, 5);
   for (int y = 0; y < 10; ++y)

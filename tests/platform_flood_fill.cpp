@@ -6,6 +6,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -97,9 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A diagonal chain of border pixels touches only at corners: it still blocks the fill,
 // which moves to the four direct neighbours only.
 TEST(FloodFillNeighbours, DiagonalBorderIsNotCrossed) {
-  TBitmap bitmap;
-  bitmap.SetWidth(20);
-  bitmap.SetHeight(20);
+  TBitmap bitmap = SizedBitmap(20, 20);
   TCanvas& canvas = bitmap.Canvas();
   for (int i = 0; i < 20; ++i) canvas.SetPixel(i, i, clBlack);
   canvas.Brush.Color = clBlue;
@@ -112,9 +111,7 @@ TEST(FloodFillNeighbours, DiagonalBorderIsNotCrossed) {
 }
 
 TEST(FloodFillSurface, RepaintsOnlyTheConnectedAreaOfThatColour) {
-  TBitmap bitmap;
-  bitmap.SetWidth(12);
-  bitmap.SetHeight(6);
+  TBitmap bitmap = SizedBitmap(12, 6);
   TCanvas& canvas = bitmap.Canvas();
   for (int y = 0; y < 6; ++y) canvas.SetPixel(5, y, clBlack);  // splits the white
   canvas.SetPixel(2, 2, clRed);                                // a hole of another colour
@@ -131,9 +128,7 @@ TEST(FloodFillSurface, RepaintsOnlyTheConnectedAreaOfThatColour) {
 // The fill's memory and time follow the area, with no recursion per pixel: a whole large
 // bitmap fills without exhausting the stack.
 TEST(FloodFillLarge, FillsAWholeLargeBitmap) {
-  TBitmap bitmap;
-  bitmap.SetWidth(1500);
-  bitmap.SetHeight(1500);
+  TBitmap bitmap = SizedBitmap(1500, 1500);
   TCanvas& canvas = bitmap.Canvas();
   canvas.Brush.Color = clBlue;
   canvas.FloodFill(700, 700, clBlack, TFillStyle::fsBorder);

@@ -8,6 +8,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -88,9 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(CanvasLineChain, NextLineStartsAtThePenPositionAndSetsTheCorner) {
-  TBitmap bitmap;
-  bitmap.SetWidth(10);
-  bitmap.SetHeight(10);
+  TBitmap bitmap = SizedBitmap(10, 10);
   TCanvas& canvas = bitmap.Canvas();
   canvas.MoveTo(1, 1);
   canvas.LineTo(6, 1);
@@ -106,9 +105,7 @@ class WidePen : public testing::TestWithParam<int> {};
 // A wide pen's horizontal or vertical line is as thick as the pen everywhere along it.
 TEST_P(WidePen, LineIsAsThickAsThePen) {
   const int width = GetParam();
-  TBitmap bitmap;
-  bitmap.SetWidth(30);
-  bitmap.SetHeight(30);
+  TBitmap bitmap = SizedBitmap(30, 30);
   TCanvas& canvas = bitmap.Canvas();
   canvas.Pen.Width = width;
   canvas.Pen.Color = clBlue;
@@ -156,9 +153,7 @@ TEST(LineNibs, ALineIsTheUnionOfThePenNibAtEveryStep) {
   }
   for (const int width : {1, 2, 3, 4, 5}) {
     for (const auto& [from, to] : lines) {
-      TBitmap bitmap;
-      bitmap.SetWidth(kSize);
-      bitmap.SetHeight(kSize);
+      TBitmap bitmap = SizedBitmap(kSize, kSize);
       bitmap.ClearChangedArea();
       TCanvas& canvas = bitmap.Canvas();
       canvas.Pen.Width = width;

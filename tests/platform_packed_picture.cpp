@@ -9,6 +9,7 @@
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/packed_picture.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ TBitmap Fixture() {
       {White, White, White, White, White, White, White, White, 5,     White, White, White,
        White, White, White, White, White, White, White, White, White, White, 5},
   };
-  TBitmap bitmap;
-  bitmap.SetWidth(23);
-  bitmap.SetHeight(static_cast<int>(rows.size()));
+  TBitmap bitmap = SizedBitmap(23, static_cast<int>(rows.size()));
   for (std::size_t y = 0; y < rows.size(); ++y) {
     std::copy(rows[y].begin(), rows[y].end(), bitmap.ScanLine(static_cast<int>(y)));
   }
@@ -74,19 +73,14 @@ TEST(PackedPicture, EveryPartOfEveryRowComesBackExactly) {
 TEST(PackedPictureRestore, PutsBackWhatWasDrawnInsideThePicture) {
   const TBitmap picture = Fixture();
   const PackedPicture packed(picture);
-  TBitmap view;
-  view.SetWidth(30);
-  view.SetHeight(7);
+  TBitmap view = SizedBitmap(30, 7);
   view.RestoreBackground(packed);
   view.Canvas().Pen.Color = clRed;
   view.Canvas().MoveTo(0, 0);
   view.Canvas().LineTo(29, 6);
   view.RestoreBackground(packed);
 
-  TBitmap expected;
-  expected.SetWidth(30);
-  expected.SetHeight(7);
-  expected.Canvas().Draw(0, 0, picture);
+  TBitmap expected = BitmapOver(30, 7, picture);
   for (int y = 0; y < 7; ++y) {
     for (int x = 0; x < 30; ++x) {
       const bool insidePicture = x < picture.Width() && y < picture.Height();
@@ -101,14 +95,10 @@ TEST(PackedPictureRestore, PutsBackWhatWasDrawnInsideThePicture) {
 TEST(PackedPictureRestore, AnotherPictureIsCopiedInFull) {
   const TBitmap picture = Fixture();
   const PackedPicture first(picture);
-  TBitmap view;
-  view.SetWidth(23);
-  view.SetHeight(picture.Height());
+  TBitmap view = SizedBitmap(23, picture.Height());
   view.RestoreBackground(first);
   view.Canvas().SetPixel(3, 3, clBlack);  // recorded as drawn
-  TBitmap other;
-  other.SetWidth(23);
-  other.SetHeight(picture.Height());
+  TBitmap other = SizedBitmap(23, picture.Height());
   view.RestoreBackground(PackedPicture(other));
   EXPECT_EQ(FirstDifference(view, other), "");
 

@@ -13,6 +13,7 @@
 #include "platform/canvas.h"
 #include "platform/scale.h"
 #include "platform/text_boxes.h"
+#include "tests/support/bitmap_fixture.h"
 
 namespace {
 
@@ -96,9 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 // wherever it stands and whatever lies under it, and other colours change it.
 TEST(CanvasTextBox, DependsOnFontColoursAndTextAlone) {
   auto drawn = [](TColor background, int x, int y, TColor brush, const std::string& text) {
-    TBitmap bitmap;
-    bitmap.SetWidth(120);
-    bitmap.SetHeight(40);
+    TBitmap bitmap = SizedBitmap(120, 40);
     TCanvas& canvas = bitmap.Canvas();
     for (int row = 0; row < 40; ++row)
       for (int column = 0; column < 120; ++column) canvas.SetPixel(column, row, background);
