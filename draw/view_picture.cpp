@@ -7,28 +7,33 @@
 #include "model/physics/spectrum.h"
 #include "platform/canvas.h"
 
-int ViewPictureWidth(ViewPictureKind view) {
+namespace {
+
+struct ViewSize {
+  int width, height;
+};
+
+// The three views' bitmaps, in layout pixels.
+ViewSize SizeOf(ViewPictureKind view) {
   switch (view) {
     case ViewPictureKind::Setup:
-      return 420;
+      return {420, 419};
     case ViewPictureKind::Diagram:
-      return 480;
+      return {480, 340};
     case ViewPictureKind::Spectrum:
-      return 735;
+      return {735, 241};
   }
-  return 0;
+  return {0, 0};
+}
+
+}  // namespace
+
+int ViewPictureWidth(ViewPictureKind view) {
+  return SizeOf(view).width;
 }
 
 int ViewPictureHeight(ViewPictureKind view) {
-  switch (view) {
-    case ViewPictureKind::Setup:
-      return 419;
-    case ViewPictureKind::Diagram:
-      return 340;
-    case ViewPictureKind::Spectrum:
-      return 241;
-  }
-  return 0;
+  return SizeOf(view).height;
 }
 
 TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
