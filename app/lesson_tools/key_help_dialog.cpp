@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 #include "model/lesson/key_help.h"
 
@@ -31,9 +32,10 @@ void ZoomText(QWidget& widget, double zoom) {
 QTreeWidget* MakeKeyTree(QWidget* parent) {
   auto* tree = new QTreeWidget(parent);
   tree->setObjectName(QStringLiteral("KeyHelpList"));
-  tree->setAccessibleName(QStringLiteral("Tasten"));
+  tree->setAccessibleName(QTr("Keys"));
   tree->setColumnCount(2);
-  tree->setHeaderLabels({QStringLiteral("Taste"), QStringLiteral("Wirkung")});
+  // TRANSLATORS: the keyboard help's two column headings.
+  tree->setHeaderLabels({QTrIn("key help column", "Key"), QTrIn("key help column", "Action")});
   tree->setRootIsDecorated(false);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
   QTreeWidgetItem* group = nullptr;
@@ -50,7 +52,8 @@ QTreeWidget* MakeKeyTree(QWidget* parent) {
       shownGroup = entry.Group;
       firstGroup = false;
     }
-    new QTreeWidgetItem(group, {QString::fromUtf8(entry.Shown), QString::fromUtf8(entry.Action)});
+    new QTreeWidgetItem(group, {QString::fromUtf8(KeyHelpShownText(entry)),
+                                QString::fromUtf8(KeyHelpActionText(entry))});
   }
   tree->expandAll();
   tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -68,16 +71,16 @@ void ShowKeyHelp(TForm1& form) {
   auto* dialog = new QDialog(&form);
   dialog->setObjectName(DialogName);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("Tastenhilfe \u2013 Gammastreu"));
-  dialog->setAccessibleName(QStringLiteral("Tastenhilfe"));
+  dialog->setWindowTitle(QTr("Keyboard help \u2013 Gammastreu"));
+  dialog->setAccessibleName(QTr("Keyboard help"));
   dialog->setAccessibleDescription(
-      QStringLiteral("Alle Tasten des Programms, nach Bereichen geordnet. Esc schlie\u00DFt."));
+      QTr("All the program's keys, grouped by what they work on. Esc closes."));
   ZoomText(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QTreeWidget* tree = MakeKeyTree(dialog);
   layout->addWidget(tree);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00DFen"));
+  buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   layout->addWidget(buttons);
   // Every row at once, without a scroll bar where the screen allows it.
