@@ -189,6 +189,22 @@ TEST_F(EnglishTexts, WindowMenusDialogsAndAnnouncementsHaveNoGermanWord) {
   EXPECT_EQ(GermanInTexts(), std::vector<std::string>{});
 }
 
+// A dialog open at the switch follows it, as the window does.
+TEST_F(EnglishTexts, OpenKeyHelpFollowsTheSwitch) {
+  SwitchLanguage(QStringLiteral("de"), false);
+  QTest::keyClick(form.get(), Qt::Key_F1);
+  QDialog* help = KeyHelpDialogOf(*form);
+  ASSERT_NE(help, nullptr);
+  auto* tree = help->findChild<QTreeWidget*>(QStringLiteral("KeyHelpList"));
+  ASSERT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Schieberegler"));
+  SwitchLanguage(QStringLiteral("en"), false);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Sliders"));
+  EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), QStringLiteral("Left arrow, Up arrow"));
+  CollectFrom(*help);
+  EXPECT_EQ(GermanInTexts(), std::vector<std::string>{});
+  help->close();
+}
+
 // The command line's answers, in the language it names.
 TEST_F(EnglishTexts, CommandLineAnswersInEnglishHaveNoGermanWord) {
   for (const QStringList& arguments :
