@@ -116,6 +116,11 @@ describe('the page in English', () => {
     await session.click('Button3');
     await collect();
     await session.click('Button1');
+    // The address's four notes are among the texts.
+    for (const start of ['In the link: massstab knows only', 'In the link: layout knows only',
+                         'In the link: winkel', 'In the link: energie']) {
+      assert.ok(seen.some((text) => text.startsWith(start)), start);
+    }
     assert.deepEqual(germanIn(seen), []);
   });
 
