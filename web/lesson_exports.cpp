@@ -44,15 +44,16 @@ EMSCRIPTEN_KEEPALIVE const char* gs_source_description(int energyPosition) {
   return Handed(NuclideDescription(energyPosition));
 }
 
-// The keyboard help: the page's entries in order, each as "group\tshown\tkeys\taction\thandler"
-// with the group's heading, the handler as "slider", "command", "toolkit" or "browser".
+// The keyboard help in the current language: the page's entries in order, each as
+// "group\tshown\tkeys\taction\thandler" with the group's heading, the handler as "slider",
+// "command", "toolkit" or "browser".
 EMSCRIPTEN_KEEPALIVE const char* gs_key_help() {
   static const char* const Handlers[] = {"slider", "command", "toolkit", "browser"};
   std::string text;
   for (const KeyHelpEntry& entry : KeyHelpEntries()) {
     if (!KeyHelpShownOn(entry, false)) continue;
-    text += std::string(KeyGroupTitle(entry.Group)) + '\t' + std::string(entry.Shown) + '\t' +
-            std::string(entry.Keys) + '\t' + std::string(entry.Action) + '\t' +
+    text += std::string(KeyGroupTitle(entry.Group)) + '\t' + std::string(KeyHelpShownText(entry)) +
+            '\t' + std::string(entry.Keys) + '\t' + std::string(KeyHelpActionText(entry)) + '\t' +
             Handlers[static_cast<int>(entry.Handler)] + '\n';
   }
   return Handed(std::move(text));

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/language/language_choice.h"
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 #include "model/lesson/key_help.h"
 
@@ -31,18 +33,26 @@ void ZoomText(QWidget& widget, double zoom) {
 QTreeWidget* MakeKeyTree(QWidget* parent) {
   auto* tree = new QTreeWidget(parent);
   tree->setObjectName(QStringLiteral("KeyHelpList"));
-  tree->setAccessibleName(QStringLiteral("Tasten"));
   tree->setColumnCount(2);
-  tree->setHeaderLabels({QStringLiteral("Taste"), QStringLiteral("Wirkung")});
   tree->setRootIsDecorated(false);
   tree->setSelectionMode(QAbstractItemView::SingleSelection);
+  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  return tree;
+}
+
+// The rows in the current language: a bold heading per group, then its keys.
+void FillKeyTree(QTreeWidget& tree) {
+  tree.clear();
+  tree.setAccessibleName(QTr("Keys"));
+  // TRANSLATORS: the keyboard help's two column headings.
+  tree.setHeaderLabels({QTrIn("key help column", "Key"), QTrIn("key help column", "Action")});
   QTreeWidgetItem* group = nullptr;
   bool firstGroup = true;
   KeyGroup shownGroup{};
   for (const KeyHelpEntry& entry : KeyHelpEntries()) {
     if (!KeyHelpShownOn(entry, true)) continue;
     if (firstGroup || entry.Group != shownGroup) {
-      group = new QTreeWidgetItem(tree, {QString::fromUtf8(KeyGroupTitle(entry.Group))});
+      group = new QTreeWidgetItem(&tree, {QString::fromUtf8(KeyGroupTitle(entry.Group))});
       QFont bold = group->font(0);
       bold.setBold(true);
       group->setFont(0, bold);
@@ -50,11 +60,10 @@ QTreeWidget* MakeKeyTree(QWidget* parent) {
       shownGroup = entry.Group;
       firstGroup = false;
     }
-    new QTreeWidgetItem(group, {QString::fromUtf8(entry.Shown), QString::fromUtf8(entry.Action)});
+    new QTreeWidgetItem(group, {QString::fromUtf8(KeyHelpShownText(entry)),
+                                QString::fromUtf8(KeyHelpActionText(entry))});
   }
-  tree->expandAll();
-  tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  return tree;
+  tree.expandAll();
 }
 
 }  // namespace
@@ -68,16 +77,20 @@ void ShowKeyHelp(TForm1& form) {
   auto* dialog = new QDialog(&form);
   dialog->setObjectName(DialogName);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setWindowTitle(QStringLiteral("Tastenhilfe \u2013 Gammastreu"));
-  dialog->setAccessibleName(QStringLiteral("Tastenhilfe"));
-  dialog->setAccessibleDescription(
-      QStringLiteral("Alle Tasten des Programms, nach Bereichen geordnet. Esc schlie\u00DFt."));
   ZoomText(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QTreeWidget* tree = MakeKeyTree(dialog);
   layout->addWidget(tree);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Schlie\u00DFen"));
+  // An open dialog follows a switch of the language, as the window does.
+  ApplyTextsNowAndOnChange(dialog, [dialog, tree, buttons] {
+    dialog->setWindowTitle(QTr("Keyboard help \u2013 Gammastreu"));
+    dialog->setAccessibleName(QTr("Keyboard help"));
+    dialog->setAccessibleDescription(
+        QTr("All the program's keys, grouped by what they work on. Esc closes."));
+    FillKeyTree(*tree);
+    buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
+  });
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   layout->addWidget(buttons);
   // Every row at once, without a scroll bar where the screen allows it.

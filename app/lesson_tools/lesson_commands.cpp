@@ -2,6 +2,8 @@
 
 #include <QAction>
 
+#include "app/language/language_choice.h"
+#include "app/language/qt_text.h"
 #include "app/lesson_tools/key_help_dialog.h"
 #include "app/lesson_tools/reset_all.h"
 #include "app/lesson_tools/source_menu.h"
@@ -13,12 +15,14 @@ namespace {}  // namespace
 LessonCommands InstallLessonCommands(TForm1& form) {
   LessonCommands commands;
   // Alt+R: no control of the window has a mnemonic, and the page can take it too.
-  commands.ResetAll = MakeCommand(form, QStringLiteral("Alles zur\u00FCcksetzen"),
-                                  QKeySequence(Qt::ALT | Qt::Key_R), "ResetAll");
+  commands.ResetAll = MakeCommand(form, QString(), QKeySequence(Qt::ALT | Qt::Key_R), "ResetAll");
   QObject::connect(commands.ResetAll, &QAction::triggered, &form, [&form] { ResetAll(form); });
-  commands.KeyHelp =
-      MakeCommand(form, QStringLiteral("Tastenhilfe"), QKeySequence(Qt::Key_F1), "KeyHelp");
+  commands.KeyHelp = MakeCommand(form, QString(), QKeySequence(Qt::Key_F1), "KeyHelp");
   QObject::connect(commands.KeyHelp, &QAction::triggered, &form, [&form] { ShowKeyHelp(form); });
+  ApplyTextsNowAndOnChange(commands.ResetAll, [commands] {
+    commands.ResetAll->setText(QTr("Reset all"));
+    commands.KeyHelp->setText(QTr("Keyboard help"));
+  });
   FollowEnergyForNuclides(form);
   return commands;
 }

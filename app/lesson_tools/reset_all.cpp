@@ -2,6 +2,7 @@
 
 #include <QSignalBlocker>
 
+#include "app/language/qt_text.h"
 #include "app/lesson_tools/lesson_announcer.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/unit1.h"
@@ -20,10 +21,12 @@ void ResetAll(TForm1& form) {
   }
   Recalculate();
   DrawSetup();
-  form.Edit12->SetText(QStringLiteral("Cursor"));
+  form.Edit12->SetText(QTrIn("read-out", "Cursor"));
   ShowNuclideOfEnergy(form);
+  // TRANSLATORS: what a screen reader hears after "Reset all": %1 the angle with its unit,
+  // %2 the energy in keV, %3 the zoom.
   AnnounceLesson(form,
-                 QStringLiteral("Alles zur\u00FCckgesetzt: %1, %2 keV, Zoom %3")
+                 QTr("Everything reset: %1, %2 keV, zoom %3")
                      .arg(QString::fromStdString(StartValueText(StartOption::Angle, start.Angle)) +
                               QStringLiteral(" \u00B0"),
                           QString::fromStdString(StartValueText(StartOption::Energy, start.Energy)),

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "app/controls/window_style.h"
+#include "app/language/qt_text.h"
 #include "app/unit1.h"
 #include "model/lesson/nuclide_sources.h"
 
@@ -63,7 +64,7 @@ void FollowEnergyForNuclides(TForm1& form) {
 }
 
 QMenu* MakeSourceMenu(TForm1& form, QWidget* parent) {
-  auto* menu = new QMenu(QStringLiteral("Quelle"), parent);
+  auto* menu = new QMenu(QTrIn("menu", "Source"), parent);
   menu->setObjectName(QStringLiteral("SourceMenu"));
   for (const NuclideSource& source : NuclideSources()) {
     QAction* action =
@@ -71,9 +72,7 @@ QMenu* MakeSourceMenu(TForm1& form, QWidget* parent) {
     action->setObjectName(QStringLiteral("Source_") + QString::fromUtf8(source.Name));
     if (source.EnergyPosition == 0) {
       action->setEnabled(false);
-      action->setToolTip(
-          QStringLiteral("Die Linien liegen \u00FCber 800 keV, der h\u00F6chsten "
-                         "Energie des Schiebereglers."));
+      action->setToolTip(QString::fromUtf8(NuclideUnreachableReason()));
       continue;
     }
     const int position = source.EnergyPosition;

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/unit1.h"
 
@@ -11,7 +12,10 @@ MeasurementRecorder::MeasurementRecorder(TForm1& form)
   setObjectName(QStringLiteral("MeasurementRecorder"));
   announcer_->setObjectName(QStringLiteral("SeriesAnnouncer"));
   announcer_->setGeometry(0, 0, 0, 0);
-  announcer_->setAccessibleName(QTr("Message of the measurement series"));
+  // Named again after a switch of the language, as the window's other texts are.
+  ApplyTextsNowAndOnChange(announcer_, [this] {
+    announcer_->setAccessibleName(QTr("Message of the measurement series"));
+  });
 }
 
 void MeasurementRecorder::Record() {

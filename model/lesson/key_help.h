@@ -22,20 +22,25 @@ struct KeyHelpEntry {
   KeyGroup Group;
   KeyEdition Edition;
   KeyHandler Handler;
-  // The keys as the dialog shows them, German: "Strg+Plus".
-  std::string_view Shown;
+  // The keys as the dialog shows them: an English message id ("Ctrl+Plus") for
+  // KeyHelpShownText, which gives it in the current language ("Strg+Plus").
+  const char* Shown;
   // The same keys in the portable notation both toolkits can read, separated by "; ":
   // "Ctrl++; Ctrl+=". Empty for a mouse gesture (Ctrl with the wheel).
   std::string_view Keys;
-  std::string_view Action;  // what they do, German
+  const char* Action;  // what they do: an English message id for KeyHelpActionText
 };
 
 // Every entry, grouped, in the dialog's order.
 std::span<const KeyHelpEntry> KeyHelpEntries();
 
-// The group's heading: "Schieberegler", "Messreihe", "Vergrößerung und Vollbild", "Menüs",
-// "Hilfe".
+// The group's heading in the current language: "Schieberegler", "Messreihe",
+// "Vergrößerung und Vollbild", "Menüs", "Hilfe" in German.
 std::string_view KeyGroupTitle(KeyGroup group);
+
+// The entry's keys and what they do, in the current language.
+std::string_view KeyHelpShownText(const KeyHelpEntry& entry);
+std::string_view KeyHelpActionText(const KeyHelpEntry& entry);
 
 // Whether the edition (desktop: true, web: false) lists the entry.
 bool KeyHelpShownOn(const KeyHelpEntry& entry, bool desktop);

@@ -3,7 +3,9 @@
 with no fuzzy entry; every catalog has exactly the template's texts; the template has
 exactly the texts the code marks (extraction adds and drops nothing); and every translation
 keeps its message's placeholders (%1 ... %99) and, where it has plural forms, as many as its
-Plural-Forms header says.
+Plural-Forms header says; and pofilter's critical tests (placeholders as Qt writes them,
+plural forms, escapes, newlines, tabs, markup) find nothing in any catalog. pofilter's
+printf test is left out: the texts use Qt's %1 ... %9, and it reads "%2grad" as "%2g".
 
 usage: check_catalogs.py SOURCE_DIR
 """
@@ -74,6 +76,30 @@ for path in catalogs:
             if form and placeholders(form) != wanted:
                 fail(f"{code}.po: {entry['id']!r} -> {form!r}: placeholders "
                      f"{placeholders(form)} instead of {wanted}")
+
+# pofilter writes only the entries that fail a test, each after a "# (pofilter)" comment.
+POFILTER_TESTS = ["variables", "nplurals", "escapes", "newlines", "tabs", "xmltags"]
+with tempfile.TemporaryDirectory() as folder:
+    for path in catalogs:
+        code = os.path.splitext(os.path.basename(path))[0]
+        found = os.path.join(folder, code + ".po")
+        try:
+            subprocess.run(["pofilter", "--progress=none", "--nofuzzy", "--kde"] +
+                           [f"--test={test}" for test in POFILTER_TESTS] + [path, found],
+                           check=True, capture_output=True, text=True)
+        except FileNotFoundError:
+            fail("pofilter is missing: scripts/install-packages test installs translate-toolkit")
+            break
+        except subprocess.CalledProcessError as error:
+            fail(f"{code}.po: pofilter: {error.stderr.strip()}")
+            continue
+        if os.path.exists(found):
+            with open(found, encoding="utf-8") as report:
+                lines = report.read().split("\n")
+            for number, line in enumerate(lines):
+                if line.startswith("# (pofilter)"):
+                    message = next((l for l in lines[number:] if l.startswith("msgid ")), "")
+                    fail(f"{code}.po: {line[2:]} in {message}")
 
 for message in failures:
     print(message)

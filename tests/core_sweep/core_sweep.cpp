@@ -7,10 +7,11 @@
 //                                  geometry at zoom 5, 20 and 150 and the spectrum's pixel
 //                                  points at all 7451 energies, and of the setup view's
 //                                  geometry at both signs of the angle
-//   core_sweep pixels COUNT [SCALE]   one line per position of a fixed walk over all three
-//                                  sliders: a digest of the three views' pixels, drawn in
-//                                  sequence as the window draws them, at SCALE device pixels
-//                                  per layout pixel (1 unless given)
+//   core_sweep pixels COUNT [SCALE [LANGUAGE]]   one line per position of a fixed walk over
+//                                  all three sliders: a digest of the three views' pixels,
+//                                  drawn in sequence as the window draws them, at SCALE
+//                                  device pixels per layout pixel (1 unless given), with the
+//                                  labels and captions in LANGUAGE (de unless given)
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -25,6 +26,7 @@
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
+#include "model/lesson/catalog.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 #include "model/physics/extended_emulation.h"
@@ -214,10 +216,12 @@ int main(int argc, char** argv) {
     if (InRange(first, 0, AnglePositionMax) && InRange(last, first, AnglePositionMax)) {
       return SweepAngles(first, last);
     }
-  } else if (mode == "pixels" && (argc == 3 || argc == 4)) {
+  } else if (mode == "pixels" && argc >= 3 && argc <= 5) {
     const int count = std::atoi(argv[2]);
-    const double scale = argc == 4 ? std::atof(argv[3]) : 1.0;
-    if (count > 0 && scale >= kMinScale && scale <= kMaxScale) return SweepPixels(count, scale);
+    const double scale = argc >= 4 ? std::atof(argv[3]) : 1.0;
+    const bool language = argc < 5 || SetCurrentLanguage(argv[4]);
+    if (language && count > 0 && scale >= kMinScale && scale <= kMaxScale)
+      return SweepPixels(count, scale);
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -226,8 +230,8 @@ int main(int argc, char** argv) {
       return ShowPosition(angle, energy);
     }
   }
-  std::fprintf(
-      stderr,
-      "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE] | position ANGLE ENERGY\n");
+  std::fprintf(stderr,
+               "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE [LANGUAGE]] | position "
+               "ANGLE ENERGY\n");
   return 2;
 }

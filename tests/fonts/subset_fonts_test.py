@@ -26,6 +26,8 @@ FONTS = ['LiberationSans-Regular', 'LiberationSans-Bold', 'LiberationSans-Italic
 # The folders whose code draws the views and writes their texts.
 CORE_FOLDERS = ['draw', 'model', 'pictures', 'platform']
 CORE_FILES = [os.path.join('web', 'core_exports.cpp')]
+# The catalogs the core's texts come from in every language.
+CATALOG_FOLDER = 'po'
 
 # A C++ string or character literal, with its prefix (u8, u, U, L) if any.
 LITERAL = re.compile(r'(?:u8|u|U|L)?"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)+)\'')
@@ -61,11 +63,16 @@ def core_characters():
     for folder in CORE_FOLDERS:
         for directory, _, files in os.walk(os.path.join(ROOT, folder)):
             paths += [os.path.join(directory, f) for f in files if f.endswith(('.cpp', '.h'))]
+    catalogs = os.path.join(ROOT, CATALOG_FOLDER)
+    paths += [os.path.join(catalogs, f) for f in sorted(os.listdir(catalogs)) if f.endswith('.po')]
     for path in paths:
         with open(path, encoding='utf-8') as f:
             source = f.read()
-        # Comments may hold any quote marks; only code counts.
-        source = re.sub(r'//[^\n]*|/\*.*?\*/', '', source, flags=re.S)
+        # Comments may hold any quote marks; only code counts, and a catalog's texts.
+        if path.endswith('.po'):
+            source = re.sub(r'^#[^\n]*', '', source, flags=re.M)
+        else:
+            source = re.sub(r'//[^\n]*|/\*.*?\*/', '', source, flags=re.S)
         for match in LITERAL.finditer(source):
             for c in literal_text(match.group(1) if match.group(1) is not None else match.group(2)):
                 if ord(c) >= 0x20:
@@ -93,7 +100,7 @@ class SubsetFonts(unittest.TestCase):
 
     def test_every_character_of_the_core_texts_is_kept(self):
         characters = core_characters()
-        # The sources' own Greek letters, symbols and escapes are among them.
+        # The sources' and catalogs' Greek letters, symbols and escapes are among them.
         for c in 'λθΔ°−äöüß':
             self.assertIn(ord(c), characters)
         for face, (whole, part) in self.pairs.items():

@@ -30,6 +30,7 @@ files)
   done
   expected+=(
     share/icons/hicolor/scalable/apps/$id.svg
+    share/man/en/man1/gammastreu.1.gz
     share/man/man1/gammastreu.1.gz
     share/metainfo/$id.metainfo.xml
   )
@@ -52,7 +53,8 @@ files)
   [ "$("$usr/bin/gammastreu" --version)" = "gammastreu $version" ] ||
     fail "the installed program's --version"
   # Compressed without a stored name or time, so the same sources give the same bytes.
-  for file in "$usr/share/man/man1/gammastreu.1.gz" "$usr/share/doc/gammastreu/changelog.gz"; do
+  for file in "$usr/share/man/man1/gammastreu.1.gz" "$usr/share/man/en/man1/gammastreu.1.gz" \
+    "$usr/share/doc/gammastreu/changelog.gz"; do
     read -r flags t1 t2 t3 t4 < <(od -An -tu1 -j3 -N5 "$file")
     [ $((flags & 8)) -eq 0 ] || fail "$file stores its name"
     [ "$t1$t2$t3$t4" = 0000 ] || fail "$file stores a time"
@@ -86,13 +88,31 @@ metainfo)
   done
   ;;
 manual)
-  page=$usr/share/man/man1/gammastreu.1.gz
-  warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || { echo "$warnings"; fail "the manual page has formatting warnings"; }
-  text=$(LANG=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
-  for option in --winkel --energie --zoom --vergroesserung --vollbild --help --version; do
-    grep -qe "$option" <<<"$text" || fail "the manual page does not describe $option"
+  # The German page and the English one, each with its own options' names.
+  for language in de en; do
+    if [ $language = de ]; then
+      page=$usr/share/man/man1/gammastreu.1.gz
+      options=(--winkel --energie --zoom --vergroesserung --vollbild --sprache --help --version)
+      words=(Streuwinkel Gammastrahlung)
+    else
+      page=$usr/share/man/en/man1/gammastreu.1.gz
+      options=(--angle --energy --zoom --magnification --fullscreen --language --help --version)
+      words=("scattering angle" "gamma")
+    fi
+    warnings=$(LANG=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || { echo "$warnings"; fail "the $language manual page has formatting warnings"; }
+    text=$(LANG=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$page" 2>/dev/null)
+    for option in "${options[@]}" "${words[@]}"; do
+      grep -qie "$option" <<<"$text" || fail "the $language manual page does not describe $option"
+    done
   done
+  # man in English finds the English page among the installed ones, in any other language
+  # the German one.
+  found=$(MANPATH=$usr/share/man man -L en -w gammastreu 2>/dev/null || true)
+  [ "$found" = "$usr/share/man/en/man1/gammastreu.1.gz" ] ||
+    fail "man in English finds $found, not the English page"
+  found=$(MANPATH=$usr/share/man man -L fr -w gammastreu 2>/dev/null || true)
+  [ "$found" = "$usr/share/man/man1/gammastreu.1.gz" ] || fail "man in French finds $found"
   ;;
 *)
   echo "unknown aspect $aspect"; exit 2 ;;

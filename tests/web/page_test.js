@@ -8,29 +8,11 @@ const fs = require('node:fs');
 const { describe, it, before, after } = require('node:test');
 const {
   PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, assertMatchesDesktop, canvasPixels,
-  firstDifference, deviceLength,
+  firstDifference, deviceLength, START, KEY_STEPS,
 } = require('./support');
 
-const START = [-50, 3000, 20];
 // The role the engines' accessibility trees give a canvas with role="img".
 const IMAGE_ROLE = 'image';
-
-// Each keyboard action on a slider, and the position it leads to from the one before.
-const KEY_STEPS = [
-  { slider: 'ScrollBar2', key: 'ArrowRight', position: [-50, 3001, 20] },
-  { slider: 'ScrollBar2', key: 'ArrowUp', position: [-50, 3000, 20] },
-  { slider: 'ScrollBar2', key: 'PageDown', position: [-50, 3010, 20] },
-  { slider: 'ScrollBar2', key: 'PageUp', position: [-50, 3000, 20] },
-  { slider: 'ScrollBar2', key: 'End', position: [-50, 8000, 20] },
-  { slider: 'ScrollBar1', key: 'ArrowDown', position: [-49, 8000, 20] },
-  { slider: 'ScrollBar1', key: 'Home', position: [-170, 8000, 20] },
-  { slider: 'ScrollBar3', key: 'End', position: [-170, 8000, 150] },
-  { slider: 'ScrollBar1', key: 'End', position: [170, 8000, 150] },
-  { slider: 'ScrollBar2', key: 'Home', position: [170, 550, 150] },
-  { slider: 'ScrollBar3', key: 'ArrowLeft', position: [170, 550, 149] },
-  { slider: 'ScrollBar3', key: 'Home', position: [170, 550, 5] },
-  { slider: 'ScrollBar1', key: 'PageUp', position: [169, 550, 5] },
-];
 
 const TAB_ORDER = ['Edit1', 'Edit2', 'Edit11', 'Edit3', 'Edit4', 'ScrollBar1', 'Edit7', 'Edit12',
                    'ScrollBar2', 'Edit8', 'Button2', 'Button3', 'ScrollBar3'];
@@ -370,7 +352,9 @@ describe(`the web edition in ${ENGINE} under an English browser language`, () =>
 
   it('writes the read-outs with a decimal point', async () => {
     const reference = nativeReference([START], [137]);
-    page = await openPage('en-US');
+    // The German texts and views of the reference: the page asked for German, as the
+    // English browser would otherwise choose English.
+    page = await openPage('en-US', 1, '?massstab=1&sprache=de');
     await assertMatchesDesktop(page, reference, '.');
     assert.equal(await value(page, 'Edit2'), '53.50 °');
     const plot = await box(page, 'PaintBox3');

@@ -205,7 +205,9 @@ describe('the measurement series under a German browser language', () => {
 
 describe('the measurement series under an English browser language', () => {
   it('downloads commas between fields and decimal points', async () => {
-    const session = await openPage('en-US');
+    // German headings and announcements under the English browser's separators: the page
+    // asked for German, as the browser would otherwise choose English.
+    const session = await openPage('en-US', 1, '?massstab=1&sprache=de');
     try {
       await session.page.evaluate(() => window.gammastreu.series.show());
       for (const [angle, energy] of GOLDEN_POSITIONS) await recordAt(session.page, angle, energy);

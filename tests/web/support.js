@@ -29,11 +29,12 @@ function openPage(language, scale = 1, query = '?massstab=1') {
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale, on a screen of the given device pixel ratio.
-function nativeReference(positions, cursorColumns = [], scale = 1) {
+// locale, on a screen of the given device pixel ratio, in the given language of the window.
+function nativeReference(positions, cursorColumns = [], scale = 1, language = 'de') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
-               [folder, ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
+               [folder, `language:${language}`, ...positions.map((p) => p.join(',')),
+                ...cursorColumns.map((x) => `cursor:${x}`)],
                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
                         QT_SCALE_FACTOR: String(scale) },
                  stdio: ['ignore', 'ignore', 'inherit'] });
@@ -49,6 +50,25 @@ function nativeReference(positions, cursorColumns = [], scale = 1) {
   fs.rmSync(folder, { recursive: true, force: true });
   return { byPosition, cursor: all.cursor };
 }
+
+// Where the page is compared with the desktop: the start, then each keyboard action on a
+// slider and the position it leads to from the one before.
+const START = [-50, 3000, 20];
+const KEY_STEPS = [
+  { slider: 'ScrollBar2', key: 'ArrowRight', position: [-50, 3001, 20] },
+  { slider: 'ScrollBar2', key: 'ArrowUp', position: [-50, 3000, 20] },
+  { slider: 'ScrollBar2', key: 'PageDown', position: [-50, 3010, 20] },
+  { slider: 'ScrollBar2', key: 'PageUp', position: [-50, 3000, 20] },
+  { slider: 'ScrollBar2', key: 'End', position: [-50, 8000, 20] },
+  { slider: 'ScrollBar1', key: 'ArrowDown', position: [-49, 8000, 20] },
+  { slider: 'ScrollBar1', key: 'Home', position: [-170, 8000, 20] },
+  { slider: 'ScrollBar3', key: 'End', position: [-170, 8000, 150] },
+  { slider: 'ScrollBar1', key: 'End', position: [170, 8000, 150] },
+  { slider: 'ScrollBar2', key: 'Home', position: [170, 550, 150] },
+  { slider: 'ScrollBar3', key: 'ArrowLeft', position: [170, 550, 149] },
+  { slider: 'ScrollBar3', key: 'Home', position: [170, 550, 5] },
+  { slider: 'ScrollBar1', key: 'PageUp', position: [169, 550, 5] },
+];
 
 const READ_OUTS = ['Edit1', 'Edit2', 'Edit11', 'Edit3', 'Edit4', 'Edit7', 'Edit8'];
 
@@ -148,5 +168,5 @@ async function assertMatchesDesktop(session, reference, separator = ',') {
 
 module.exports = {
   PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
-  assertMatchesDesktop, deviceLength,
+  assertMatchesDesktop, deviceLength, START, KEY_STEPS,
 };

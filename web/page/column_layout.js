@@ -23,7 +23,8 @@ const PageLayout = (function () {
   const VIEW_WIDTHS = [480, 735, 420];
   const MIN_SCALE = 0.5;
   const MAX_SCALE = 4;
-  const CHOOSES_ITSELF = 'Stattdessen wählt die Seite ihr Layout selbst.';
+  // Marks a note for xgettext; the front end shows it in the chosen language.
+  const T = (english) => english;
 
   // "layout=spalte" or "layout=fenster" (once) forces that layout; anything else is named
   // in a note, without quoting the address, and the page chooses. "massstab=1" keeps the
@@ -36,11 +37,13 @@ const PageLayout = (function () {
     if (values.length === 0) return { forced: null, note: null };
     if (values.length > 1) {
       return { forced: null,
-               note: `Im Link: layout ist mehrfach angegeben, bitte nur einmal. ${CHOOSES_ITSELF}` };
+               note: T('In the link: layout is given more than once; please give it once only. ' +
+                       'Instead, the page chooses its layout itself.') };
     }
     if (values[0] === COLUMN || values[0] === WINDOW) return { forced: values[0], note: null };
     return { forced: null,
-             note: `Im Link: layout kennt nur die Werte spalte und fenster. ${CHOOSES_ITSELF}` };
+             note: T('In the link: layout knows only the values spalte and fenster. ' +
+                     'Instead, the page chooses its layout itself.') };
   }
 
   const address = readAddress(window.location.search);

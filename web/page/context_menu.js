@@ -6,6 +6,8 @@
 'use strict';
 
 (function () {
+  // The texts in the chosen language; T is also xgettext's keyword.
+  const T = (english) => GammastreuLanguage.text(english);
   const entries = [];
   let menu = null;
   let returnFocus = null;
@@ -29,7 +31,7 @@
     menu.id = 'ContextMenu';
     menu.className = 'context-menu';
     menu.setAttribute('role', 'menu');
-    menu.setAttribute('aria-label', 'Kontextmenü');
+    menu.setAttribute('aria-label', T('Context menu'));
     for (const entry of entries) {
       const item = document.createElement('button');
       item.type = 'button';

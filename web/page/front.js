@@ -330,8 +330,9 @@
 
     // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
     GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
-    if (PageFit.note) GammastreuLinks.showNote(PageFit.note, 'alert', 'massstab');
-    if (PageLayout.note) GammastreuLinks.showNote(PageLayout.note, 'alert', 'layout');
+    // Their notes are message ids, read before the language was chosen.
+    if (PageFit.note) GammastreuLinks.showNote(GammastreuLanguage.text(PageFit.note), 'alert', 'massstab');
+    if (PageLayout.note) GammastreuLinks.showNote(GammastreuLanguage.text(PageLayout.note), 'alert', 'layout');
     // A slider raises its handler only when the user moves it, never while it is made, so
     // the first computation below comes before every handler's.
     sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
@@ -442,7 +443,7 @@
       Recalculate();
       DrawSetup();
       all.forEach(SpeakSlider);
-      cursor.value = 'Cursor';
+      cursor.value = GammastreuLanguage.text('Cursor', 'read-out');
     }
 
     // The first activation: the first computation, then the focus on "Info".

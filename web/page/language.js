@@ -1,10 +1,9 @@
 // The page's language, from the same catalogs (po/*.po) as the desktop: compiled into the
 // core, asked for through gs_text. Chosen by "?sprache=de|en" (a bad value gives a note and
 // the page chooses as if it were absent), else the remembered choice (localStorage where the
-// browser allows it), else German. The browser's own languages (navigator.languages, through
-// gs_preferred_language) are not consulted yet: the page's tests under an English browser
-// still expect the German texts with decimal points. The context menu offers every
-// language, named in itself; a switch takes effect at once.
+// browser allows it), else the first of the browser's own languages (navigator.languages)
+// that the page has, through gs_preferred_language, else German. The context menu offers
+// every language, named in itself; a switch takes effect at once.
 'use strict';
 
 const GammastreuLanguage = (function () {
@@ -37,6 +36,8 @@ const GammastreuLanguage = (function () {
     ['Button3Text', 'text', T('Shows the explanation of the Compton effect and of the controls.')],
     ['Button2Text', 'text', T('Quits the program.')],
     ['Button1Text', 'text', T('Closes the explanation; the pictures appear again.')],
+    ['EndedTitle', 'text', T('Gammastreu has ended.')],
+    ['EndedText', 'text', T('This window can be closed now; reloading starts the program again.')],
   ];
 
   let core = null;
@@ -45,6 +46,20 @@ const GammastreuLanguage = (function () {
   function text(english, context = '') {
     if (core === null) return english;
     return core.ccall('gs_text', 'string', ['string', 'string'], [context, english]);
+  }
+
+  // The plural form for the count, its "%1" left for the caller.
+  function plural(singular, pluralForm, count) {
+    if (core === null) return count === 1 ? singular : pluralForm;
+    return core.ccall('gs_text_plural', 'string', ['string', 'string', 'number'],
+                      [singular, pluralForm, count]);
+  }
+
+  // The browser's preferred languages, the first one first.
+  function browserLanguages() {
+    const list = navigator.languages && navigator.languages.length > 0 ? navigator.languages
+                                                                        : [navigator.language || ''];
+    return list.filter((tag) => typeof tag === 'string' && tag !== '');
   }
 
   function languages() {
@@ -110,7 +125,11 @@ const GammastreuLanguage = (function () {
       note = asked;
     }
     if (code === null && codes.includes(remembered())) code = remembered();
-    if (code === null) code = 'de';
+    if (code === null) {
+      // German unless the browser prefers a language the page has.
+      code = core.ccall('gs_preferred_language', 'string', ['string'],
+                        [browserLanguages().join(',')]);
+    }
     core.ccall('gs_set_language', 'number', ['string'], [code]);
     if (code !== 'de') applyFixedTexts();
     document.documentElement.lang = code;
@@ -148,7 +167,7 @@ const GammastreuLanguage = (function () {
   });
 
   return {
-    start, switchTo, text, current, languages,
+    start, switchTo, text, plural, current, languages,
     onChange(listener) { listeners.push(listener); },
   };
 })();

@@ -5,6 +5,10 @@
 'use strict';
 
 (function () {
+  // The texts in the chosen language; T and TC are also xgettext's keywords.
+  const T = (english) => GammastreuLanguage.text(english);
+  const TC = (context, english) => GammastreuLanguage.text(english, context);
+
   function install(gammastreu) {
     const { core, sliders, separator } = gammastreu;
     const text = (name, types, args) => core.ccall(name, 'string', types, args);
@@ -38,13 +42,13 @@
       const [angle, energy, zoom] = gammastreu.startPositions;
       const address = core.UTF8ToString(core._gs_address_query(angle, energy, zoom));
       const values = new URLSearchParams(address);
-      announce(`Alles zurückgesetzt: ${values.get('winkel')} °, ` +
-               `${values.get('energie')} keV, Zoom ${values.get('zoom')}`);
+      announce(T('Everything reset: %1, %2 keV, zoom %3').replace('%1', `${values.get('winkel')} °`)
+        .replace('%2', values.get('energie')).replace('%3', values.get('zoom')));
     }
 
     // A dialog over the window; its text grows with the window's fit. Escape and its
     // "Schließen" close it, and the focus goes back where it was.
-    function makeDialog(id, title) {
+    function makeDialog(id) {
       const dialog = document.createElement('div');
       dialog.id = id;
       dialog.className = 'lesson-dialog';
@@ -54,7 +58,6 @@
       dialog.hidden = true;
       const heading = document.createElement('h2');
       heading.id = id + 'Title';
-      heading.textContent = title;
       dialog.appendChild(heading);
       const body = document.createElement('div');
       dialog.appendChild(body);
@@ -62,7 +65,6 @@
       buttons.className = 'dialog-buttons';
       const close = document.createElement('button');
       close.type = 'button';
-      close.textContent = 'Schließen';
       buttons.appendChild(close);
       dialog.appendChild(buttons);
       document.body.appendChild(dialog);
@@ -94,6 +96,11 @@
         body,
         close,
         hide,
+        // Its title and its button, in the current language.
+        label(title) {
+          heading.textContent = title;
+          close.textContent = TC('button', 'Close');
+        },
         show(focus) {
           if (dialog.hidden) returnFocus = document.activeElement;
           dialog.style.fontSize = 13 * PageFit.fit() + 'px';
@@ -103,19 +110,23 @@
       };
     }
 
-    // The keyboard help: the page's entries of the shared table, grouped.
-    const entries = text('gs_key_help', [], []).split('\n').filter((line) => line !== '')
+    // The keyboard help: the page's entries of the shared table, grouped, in the current
+    // language.
+    const keyHelp = () => text('gs_key_help', [], []).split('\n').filter((line) => line !== '')
       .map((line) => {
         const [group, shown, keys, action, handler] = line.split('\t');
         return { group, shown, keys: keys === '' ? [] : keys.split('; '), action, handler };
       });
-    const help = makeDialog('KeyHelpDialog', 'Tastenhilfe');
+    const help = makeDialog('KeyHelpDialog');
     help.dialog.setAttribute('aria-describedby', 'KeyHelpDialogText');
-    {
+    function fillHelp() {
+      const entries = keyHelp();
+      help.label(T('Keyboard help'));
+      help.body.replaceChildren();
       const intro = document.createElement('p');
       intro.id = 'KeyHelpDialogText';
-      intro.textContent = 'Alle Tasten des Programms, nach Bereichen geordnet. Esc schließt. ' +
-                          '„Alles zurücksetzen“ geht zu den Startwerten, auch zu denen eines Links.';
+      intro.textContent = T('All the program\'s keys, grouped by what they work on. Esc closes. ' +
+                            '\u201CReset all\u201D goes to the start values, also to those of a link.');
       help.body.appendChild(intro);
       let table = null;
       let group = null;
@@ -138,11 +149,14 @@
         row.appendChild(keys);
         row.insertCell().textContent = entry.action;
       }
+      return entries;
     }
 
     // The sources: one button each, the ones beyond the slider greyed with their reason.
-    const sources = makeDialog('SourceDialog', 'Quelle');
-    {
+    const sources = makeDialog('SourceDialog');
+    function fillSources() {
+      sources.label(TC('menu', 'Source'));
+      sources.body.replaceChildren();
       const list = document.createElement('div');
       list.className = 'source-list';
       list.setAttribute('role', 'group');
@@ -159,8 +173,7 @@
           const reason = document.createElement('p');
           reason.className = 'reason';
           reason.id = 'SourceReason' + index;
-          reason.textContent = 'Die Linien liegen über 800 keV, der höchsten Energie des ' +
-                               'Schiebereglers.';
+          reason.textContent = T('The lines lie above 800 keV, the highest energy of the slider.');
           button.setAttribute('aria-describedby', reason.id);
           list.appendChild(button);
           list.appendChild(reason);
@@ -189,17 +202,29 @@
       event.preventDefault();
     });
 
-    gammastreu.contextMenu.add({ label: 'Quelle …', action: () => sources.show(sources.body.querySelector('button')) });
     gammastreu.contextMenu.add({
-      label: 'Alles zurücksetzen', shortcut: 'Alt+R', ariaShortcut: 'Alt+R', action: reset,
+      // TRANSLATORS: the page's entry that opens the list of sources.
+      get label() { return T('Source …'); },
+      action: () => sources.show(sources.body.querySelector('button')),
     });
     gammastreu.contextMenu.add({
-      label: 'Tastenhilfe', shortcut: 'Umschalt+F1', ariaShortcut: 'Shift+F1',
+      get label() { return T('Reset all'); }, shortcut: 'Alt+R', ariaShortcut: 'Alt+R', action: reset,
+    });
+    gammastreu.contextMenu.add({
+      get label() { return T('Keyboard help'); },
+      get shortcut() { return TC('keys', 'Shift+F1'); }, ariaShortcut: 'Shift+F1',
       action: () => help.show(),
     });
 
-    gammastreu.lesson = { reset, keyHelp: entries, showKeyHelp: () => help.show(),
+    gammastreu.lesson = { reset, keyHelp: fillHelp(), showKeyHelp: () => help.show(),
                           showSources: () => sources.show() };
+    fillSources();
+    // Another language: the dialogs' texts, the source's description and the help's list.
+    GammastreuLanguage.onChange(() => {
+      gammastreu.lesson.keyHelp = fillHelp();
+      fillSources();
+      showNuclide();
+    });
   }
 
   window.gammastreu.ready.then(install);

@@ -6,6 +6,9 @@
 'use strict';
 
 const GammastreuLinks = (function () {
+  // The texts in the chosen language; T and TC are also xgettext's keywords.
+  const T = (english) => GammastreuLanguage.text(english);
+  const TC = (context, english) => GammastreuLanguage.text(english, context);
   let bar = null;
 
   // The line of notes above the window: created when the first note comes, it moves the
@@ -18,8 +21,12 @@ const GammastreuLinks = (function () {
     close.type = 'button';
     close.id = 'NotesClose';
     close.tabIndex = 15;
-    close.textContent = 'Schließen';
-    close.setAttribute('aria-label', 'Hinweis schließen');
+    const label = () => {
+      close.textContent = TC('button', 'Close');
+      close.setAttribute('aria-label', T('Close the note'));
+    };
+    label();
+    GammastreuLanguage.onChange(label);
     close.addEventListener('click', () => {
       const hadFocus = bar.contains(document.activeElement);
       bar.hidden = true;
@@ -106,17 +113,17 @@ const GammastreuLinks = (function () {
   async function copyLinkToSetting(core, sliders) {
     const link = linkToSetting(core, sliders);
     if (await copyText(link)) {
-      showNote('Link zu dieser Einstellung kopiert.', 'status', 'copy');
+      showNote(T('Link to this setting copied.'), 'status', 'copy');
       return true;
     }
-    const note = showNote('Der Browser erlaubt das Kopieren nicht. Der Link zu dieser ' +
-                          'Einstellung steht hier zum Kopieren von Hand: ', 'alert', 'copy');
+    const note = showNote(T('The browser does not allow copying. The link to this setting ' +
+                            'stands here to be copied by hand: '), 'alert', 'copy');
     const field = document.createElement('input');
     field.className = 'link';
     field.readOnly = true;
     field.tabIndex = 15;
     field.value = link;
-    field.setAttribute('aria-label', 'Link zu dieser Einstellung');
+    field.setAttribute('aria-label', T('Link to this setting'));
     note.appendChild(field);
     field.focus();
     field.select();
@@ -125,7 +132,8 @@ const GammastreuLinks = (function () {
 
   window.gammastreu.ready.then((gammastreu) => {
     gammastreu.contextMenu.add({
-      label: 'Link zu dieser Einstellung kopieren', action: () => gammastreu.copyLinkToSetting(),
+      get label() { return T('Copy link to this setting'); },
+      action: () => gammastreu.copyLinkToSetting(),
     });
   });
 

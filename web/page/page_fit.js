@@ -19,7 +19,8 @@ const PageFit = (function () {
   // The scales the core draws at.
   const MIN_SCALE = 0.5;
   const MAX_SCALE = 4;
-  const FITS_INSTEAD = 'Stattdessen passt sich die Seite dem Browserfenster an.';
+  // Marks a note for xgettext; the front end shows it in the chosen language.
+  const T = (english) => english;
 
   // "massstab=1" (once) shows the page 1:1; any other value or a repeated parameter is
   // named in a note, without quoting what the address says, and the page fits itself.
@@ -28,11 +29,13 @@ const PageFit = (function () {
     if (values.length === 0) return { exact: false, note: null };
     if (values.length > 1) {
       return { exact: false,
-               note: `Im Link: massstab ist mehrfach angegeben, bitte nur einmal. ${FITS_INSTEAD}` };
+               note: T('In the link: massstab is given more than once; please give it once only. ' +
+                       'Instead, the page fits itself to the browser window.') };
     }
     if (values[0] === '1') return { exact: true, note: null };
     return { exact: false,
-             note: `Im Link: massstab kennt nur den Wert 1 (die Seite in Originalgröße). ${FITS_INSTEAD}` };
+             note: T('In the link: massstab knows only the value 1 (the page in its original size). ' +
+                     'Instead, the page fits itself to the browser window.') };
   }
 
   const address = readAddress(window.location.search);

@@ -5,11 +5,15 @@
 'use strict';
 
 const GammastreuPictures = (function () {
-  // The views in the core's numbering, their canvases and the words of the file names.
+  // The texts in the chosen language; T and TC are also xgettext's keywords.
+  const T = (english) => GammastreuLanguage.text(english);
+  const TC = (context, english) => GammastreuLanguage.text(english, context);
+  // The views in the core's numbering, their canvases and the words of the file names (the
+  // desktop's, from the same catalog).
   const VIEWS = [
-    { id: 'PaintBox1', core: 0, word: 'impulsdiagramm' },
-    { id: 'PaintBox3', core: 1, word: 'spektrum' },
-    { id: 'PaintBox2', core: 2, word: 'aufbau' },
+    { id: 'PaintBox1', core: 0, word: () => TC('file name', 'momentum-diagram') },
+    { id: 'PaintBox3', core: 1, word: () => TC('file name', 'spectrum') },
+    { id: 'PaintBox2', core: 2, word: () => TC('file name', 'setup') },
   ];
   const SCALES = [{ label: '1×', scale: 1 }, { label: '2×', scale: 2 },
                   { label: '300 dpi', scale: 3.125 }];
@@ -42,7 +46,8 @@ const GammastreuPictures = (function () {
   function fileName(core, sliders, view) {
     const query = new URLSearchParams(core.UTF8ToString(core._gs_address_query(
       sliders.angle.position, sliders.energy.position, sliders.zoom.position)));
-    return `gammastreu-${view.word}-${query.get('winkel')}grad-${query.get('energie')}keV.png`;
+    return TC('file name', 'gammastreu-%1-%2deg-%3keV.png').replace('%1', view.word())
+      .replace('%2', query.get('winkel')).replace('%3', query.get('energie'));
   }
 
   async function savePicture(core, sliders, view, scale) {
@@ -61,11 +66,11 @@ const GammastreuPictures = (function () {
     try {
       await navigator.clipboard.write([new ClipboardItem({
         'image/png': pictureBlob(core, sliders, view, scale) })]);
-      GammastreuLinks.showNote('Bild kopiert.', 'status', 'picture');
+      GammastreuLinks.showNote(T('Picture copied.'), 'status', 'picture');
       return true;
     } catch (error) {
-      GammastreuLinks.showNote('Der Browser erlaubt das Kopieren von Bildern nicht. ' +
-                               '„Bild speichern…“ legt es als Datei ab.', 'alert', 'picture');
+      GammastreuLinks.showNote(T('The browser does not allow copying pictures. ' +
+                                 '\u201CSave picture…\u201D stores it as a file.'), 'alert', 'picture');
       return false;
     }
   }
@@ -79,7 +84,8 @@ const GammastreuPictures = (function () {
     dialog.setAttribute('role', 'dialog');
     dialog.setAttribute('aria-label', title);
     const heading = document.createElement('p');
-    heading.textContent = title + ' – Größe:';
+    // TRANSLATORS: the heading of the picture's size choice; %1 "Save picture" or "Copy picture".
+    heading.textContent = T('%1 – size:').replace('%1', title);
     dialog.appendChild(heading);
     const close = () => {
       dialog.remove();
@@ -95,7 +101,7 @@ const GammastreuPictures = (function () {
       return element;
     };
     for (const choice of SCALES) button(choice.label, () => then(choice.scale));
-    button('Abbrechen', () => {});
+    button(T('Cancel'), () => {});
     // The arrows and Tab move between the buttons and stay in the dialog.
     dialog.addEventListener('keydown', (event) => {
       const all = Array.from(dialog.querySelectorAll('button'));
@@ -120,9 +126,9 @@ const GammastreuPictures = (function () {
 
   function onView(action) {
     if (lastView === null) {
-      GammastreuLinks.showNote('Bilder gibt es hier für jede Ansicht: das Kontextmenü über ' +
-                               'der Ansicht öffnen. Das ganze Fenster als Bild bietet das ' +
-                               'Desktop-Programm.', 'status', 'picture');
+      GammastreuLinks.showNote(T('Here every view has its picture: open the context menu over ' +
+                                 'the view. The whole window as a picture is offered by the ' +
+                                 'desktop program.'), 'status', 'picture');
       return;
     }
     action(lastView);
@@ -137,13 +143,13 @@ const GammastreuPictures = (function () {
     gammastreu.copyPicture = (id, scale) =>
       copyPicture(core, sliders, VIEWS.find((view) => view.id === id), scale);
     gammastreu.contextMenu.add({
-      label: 'Bild speichern…',
-      action: () => onView((view) => chooseScale('Bild speichern', document.activeElement,
+      get label() { return T('Save picture…'); },
+      action: () => onView((view) => chooseScale(T('Save picture'), document.activeElement,
                                                  (scale) => savePicture(core, sliders, view, scale))),
     });
     gammastreu.contextMenu.add({
-      label: 'Bild kopieren',
-      action: () => onView((view) => chooseScale('Bild kopieren', document.activeElement,
+      get label() { return T('Copy picture'); },
+      action: () => onView((view) => chooseScale(T('Copy picture'), document.activeElement,
                                                  (scale) => copyPicture(core, sliders, view, scale))),
     });
   });

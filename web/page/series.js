@@ -9,6 +9,12 @@
   const PlotWidth = 560;
   const PlotHeight = 340;
 
+  // The texts in the chosen language; T, TC and TP are also xgettext's keywords.
+  const T = (english) => GammastreuLanguage.text(english);
+  const TC = (context, english) => GammastreuLanguage.text(english, context);
+  const TP = (singular, plural, count) =>
+    GammastreuLanguage.plural(singular, plural, count).replace('%1', String(count));
+
   function install(gammastreu) {
     const { core, sliders, separator } = gammastreu;
     const text = (name, types, args) => core.ccall(name, 'string', types, args);
@@ -30,27 +36,27 @@
     dialog.setAttribute('aria-labelledby', 'SeriesTitle');
     dialog.hidden = true;
     dialog.innerHTML = `
-      <h2 id="SeriesTitle">Messreihe</h2>
+      <h2 id="SeriesTitle"></h2>
       <div id="SeriesTableBox" class="series-table-box">
-        <table id="SeriesTable" aria-label="Messreihe"
+        <table id="SeriesTable"
                aria-describedby="SeriesTableText"><thead><tr></tr></thead><tbody></tbody></table>
       </div>
-      <p id="SeriesTableText" hidden>Tabelle der Messwerte. Pfeiltasten bewegen, Entf löscht die Zeile.</p>
+      <p id="SeriesTableText" hidden></p>
       <div class="series-buttons">
-        <button type="button" id="RemoveRow">Zeile löschen</button>
-        <button type="button" id="ClearAll">Alle löschen</button>
-        <button type="button" id="SaveCsv">Als CSV speichern…</button>
-        <button type="button" id="CopySeries">Kopieren</button>
-        <button type="button" id="CloseSeries">Schließen</button>
+        <button type="button" id="RemoveRow"></button>
+        <button type="button" id="ClearAll"></button>
+        <button type="button" id="SaveCsv"></button>
+        <button type="button" id="CopySeries"></button>
+        <button type="button" id="CloseSeries"></button>
       </div>
       <p id="SeriesStatus" class="series-status"></p>
       <div id="ClearQuestion" role="alertdialog" aria-labelledby="ClearQuestionText" hidden>
         <p id="ClearQuestionText"></p>
-        <button type="button" id="ClearYes">Alle löschen</button>
-        <button type="button" id="ClearNo">Abbrechen</button>
+        <button type="button" id="ClearYes"></button>
+        <button type="button" id="ClearNo"></button>
       </div>
       <canvas id="SeriesPlot" width="${PlotWidth}" height="${PlotHeight}" role="img"
-              aria-label="Diagramm der Messreihe" aria-describedby="SeriesPlotText"></canvas>
+              aria-describedby="SeriesPlotText"></canvas>
       <p id="SeriesPlotText" hidden></p>`;
     document.body.appendChild(dialog);
     const byId = (id) => document.getElementById(id);
@@ -66,9 +72,28 @@
     for (let column = 0; column < columns; ++column) {
       const th = document.createElement('th');
       th.scope = 'col';
-      th.textContent = cell(-1, column);
       headings.appendChild(th);
     }
+
+    // The dialog's fixed texts (the desktop window's, from the same catalog) and the
+    // table's headings, now and after every switch of the language.
+    function applyTexts() {
+      for (const [id, text] of [
+        ['SeriesTitle', T('Measurement series')],
+        ['SeriesTableText', T('Table of the measurements. Arrow keys move, Delete deletes the row.')],
+        ['RemoveRow', T('Delete row')], ['ClearAll', T('Delete all')],
+        ['SaveCsv', T('Save as CSV…')], ['CopySeries', TC('button', 'Copy')],
+        ['CloseSeries', TC('button', 'Close')], ['ClearYes', T('Delete all')],
+        ['ClearNo', T('Cancel')]]) {
+        byId(id).textContent = text;
+      }
+      table.setAttribute('aria-label', T('Measurement series'));
+      byId('SeriesPlot').setAttribute('aria-label', T('Plot of the measurement series'));
+      for (let column = 0; column < columns; ++column) {
+        headings.cells[column].textContent = cell(-1, column);
+      }
+    }
+    applyTexts();
 
     function announce(words) {
       if (!words) return;
@@ -150,7 +175,8 @@
 
     function askToClear() {
       if (body.rows.length === 0) return;
-      byId('ClearQuestionText').textContent = `Alle ${body.rows.length} Messwerte löschen?`;
+      byId('ClearQuestionText').textContent =
+          TP('Delete the %1 measurement?', 'Delete all %1 measurements?', body.rows.length);
       byId('ClearQuestion').hidden = false;
       byId('ClearNo').focus();
     }
@@ -176,24 +202,26 @@
         const link = document.createElement('a');
         link.href = URL.createObjectURL(new Blob(['\uFEFF' + csv],
                                                  { type: 'text/csv;charset=utf-8' }));
-        link.download = 'messreihe.csv';
+        link.download = TC('file name', 'measurement-series.csv');
         document.body.appendChild(link);
         link.click();
         link.remove();
         setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-        announce('Messreihe gespeichert: messreihe.csv');
+        announce(T('Measurement series saved: %1').replace('%1', link.download));
       } catch (error) {
-        announce('Die Datei „messreihe.csv“ konnte nicht gespeichert werden. Die Messreihe ' +
-                 'bleibt erhalten; bitte einen anderen Ort wählen.');
+        announce(T('The file \u201C%1\u201D could not be saved. The measurement series is kept; ' +
+                   'please choose another place.')
+          .replace('%1', TC('file name', 'measurement-series.csv')));
       }
     }
 
     function copy() {
       const rows = body.rows.length;
       const tsv = text('gs_series_tab_separated', [], []);
-      const done = () => announce(`Messreihe mit ${rows} Zeilen kopiert.`);
-      const failed = () => announce('Die Messreihe konnte nicht in die Zwischenablage ' +
-                                    'kopiert werden.');
+      const done = () => announce(TP('Measurement series with %1 row copied.',
+                                     'Measurement series with %1 rows copied.', rows));
+      const failed = () => announce(T('The measurement series could not be put on the ' +
+                                      'clipboard.'));
       if (!navigator.clipboard) {
         failed();
         return Promise.resolve();
@@ -250,11 +278,19 @@
       else record();
     });
 
-    gammastreu.contextMenu.add({ label: 'Messwert übernehmen', shortcut: 'F9', action: record });
     gammastreu.contextMenu.add({
-      label: 'Messreihe anzeigen', shortcut: 'Umschalt+F9', ariaShortcut: 'Shift+F9', action: show,
+      get label() { return T('Record measurement'); }, shortcut: 'F9', action: record,
+    });
+    gammastreu.contextMenu.add({
+      get label() { return T('Show measurement series'); },
+      get shortcut() { return TC('keys', 'Shift+F9'); },
+      ariaShortcut: 'Shift+F9', action: show,
     });
     redrawPlot();
+    GammastreuLanguage.onChange(() => {
+      applyTexts();
+      redrawPlot();
+    });
     gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer };
   }
 

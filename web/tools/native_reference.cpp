@@ -6,7 +6,8 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
+// Usage: native_reference <output folder> [language:CODE] <angle,energy,zoom>... [cursor:X]...
+// "language:en" switches the window's language (German unless given) before what follows.
 // Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 #include "app/classroom_window.h"
+#include "app/language/language_choice.h"
 #include "app/unit1.h"
 
 namespace {
@@ -87,7 +89,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...\n");
+                 "usage: native_reference <output folder> [language:CODE] <angle,energy,zoom>... "
+                 "[cursor:X]...\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -98,6 +101,13 @@ int main(int argc, char** argv) {
   QJsonObject cursor;
   for (int i = 2; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument.startsWith(QLatin1String("language:"))) {
+      if (!SwitchLanguage(argument.mid(9), false)) {
+        std::fprintf(stderr, "not a language: %s\n", argv[i]);
+        return 2;
+      }
+      continue;
+    }
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
