@@ -7,10 +7,11 @@
 //                                  geometry at zoom 5, 20 and 150 and the spectrum's pixel
 //                                  points at all 7451 energies, and of the setup view's
 //                                  geometry at both signs of the angle
-//   core_sweep pixels COUNT [SCALE]   one line per position of a fixed walk over all three
-//                                  sliders: a digest of the three views' pixels, drawn in
-//                                  sequence as the window draws them, at SCALE device pixels
-//                                  per layout pixel (1 unless given)
+//   core_sweep pixels COUNT [SCALE [PROFILE]]   one line per position of a fixed walk over
+//                                  all three sliders: a digest of the three views' pixels,
+//                                  drawn in sequence as the window draws them, at SCALE
+//                                  device pixels per layout pixel (1 unless given), in the
+//                                  colour profile PROFILE ("standard" unless given)
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,7 @@
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
+#include "model/lesson/colour_profile.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 #include "model/physics/extended_emulation.h"
@@ -214,10 +217,16 @@ int main(int argc, char** argv) {
     if (InRange(first, 0, AnglePositionMax) && InRange(last, first, AnglePositionMax)) {
       return SweepAngles(first, last);
     }
-  } else if (mode == "pixels" && (argc == 3 || argc == 4)) {
+  } else if (mode == "pixels" && argc >= 3 && argc <= 5) {
     const int count = std::atoi(argv[2]);
-    const double scale = argc == 4 ? std::atof(argv[3]) : 1.0;
-    if (count > 0 && scale >= kMinScale && scale <= kMaxScale) return SweepPixels(count, scale);
+    const double scale = argc >= 4 ? std::atof(argv[3]) : 1.0;
+    const std::optional<ColourProfile> profile =
+        ColourProfileFromName(argc == 5 ? argv[4] : "standard");
+    if (count > 0 && scale >= kMinScale && scale <= kMaxScale && profile) {
+      // Before the pictures are drawn: they take the profile's colours.
+      SetCurrentColourProfile(*profile);
+      return SweepPixels(count, scale);
+    }
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -228,6 +237,7 @@ int main(int argc, char** argv) {
   }
   std::fprintf(
       stderr,
-      "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE] | position ANGLE ENERGY\n");
+      "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE [PROFILE]] | position ANGLE "
+      "ENERGY\n");
   return 2;
 }
