@@ -8,7 +8,7 @@ using G = KeyGroup;
 using E = KeyEdition;
 using H = KeyHandler;
 
-constexpr std::array<KeyHelpEntry, 23> Entries{{
+constexpr std::array<KeyHelpEntry, 24> Entries{{
     {G::Sliders, E::Both, H::Slider, "Pfeil links, Pfeil hoch", "Left; Up",
      "Schieberegler einen Schritt zur\u00FCck"},
     {G::Sliders, E::Both, H::Slider, "Pfeil rechts, Pfeil runter", "Right; Down",
@@ -37,6 +37,8 @@ constexpr std::array<KeyHelpEntry, 23> Entries{{
     {G::Menus, E::Both, H::Toolkit, "Pfeiltasten, Eingabe", "", "im Men\u00FC w\u00E4hlen"},
     {G::Menus, E::Both, H::Command, "Alt+R", "Alt+R",
      "Alles zur\u00FCcksetzen (Regler und Cursor wie beim Start)"},
+    {G::Menus, E::Both, H::Command, "Strg+Komma", "Ctrl+,",
+     "Einstellungen: Farbprofil und Sprache"},
     {G::Help, E::Desktop, H::Command, "F1", "F1", "diese Tastenhilfe"},
     {G::Help, E::Web, H::Command, "Umschalt+F1", "Shift+F1", "diese Tastenhilfe"},
     {G::Help, E::Both, H::Toolkit, "Esc", "", "Men\u00FC, Dialog oder Tabelle schlie\u00DFen"},
