@@ -6,7 +6,8 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
+// Usage: native_reference <output folder> [profile:NAME] <angle,energy,zoom>... [cursor:X]...
+// (profile:projektor draws in that colour profile; the standard one unless given).
 // Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
 #include <QAccessible>
 #include <QApplication>
@@ -17,9 +18,11 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <cstdio>
+#include <optional>
 
 #include "app/classroom_window.h"
 #include "app/unit1.h"
+#include "model/lesson/colour_profile.h"
 
 namespace {
 
@@ -87,17 +90,31 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...\n");
+                 "usage: native_reference <output folder> [profile:NAME] <angle,energy,zoom>... "
+                 "[cursor:X]...\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
 
+  // The colour profile before the window draws its pictures.
+  for (int i = 2; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith(QLatin1String("profile:"))) continue;
+    const std::optional<ColourProfile> profile =
+        ColourProfileFromName(argument.mid(8).toStdString());
+    if (!profile) {
+      std::fprintf(stderr, "not a colour profile: %s\n", argv[i]);
+      return 2;
+    }
+    SetCurrentColourProfile(*profile);
+  }
   ClassroomWindow form;
   QJsonArray positions;
   QJsonObject cursor;
   for (int i = 2; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument.startsWith(QLatin1String("profile:"))) continue;
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
