@@ -12,6 +12,9 @@
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
 
+static_assert(StandardViewPalette.Curve == SpectrumCurveColor,
+              "the standard profile draws the curve in its usual colour");
+
 namespace {
 
 // Row of intensity 0 and pixels per peak height; 25 columns per picometre.

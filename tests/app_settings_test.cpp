@@ -187,7 +187,12 @@ TEST_F(Settings, ProfileSwitchRecoloursAtOnceAndKeepsTheRest) {
   EXPECT_EQ(StartColourProfile(), ColourProfile::Projector);  // remembered
 
   form->Zooming().SetPercent(100);
-  Choose(*dialog, "Profile_standard");
+  // Back by the keyboard: the arrow key moves to "Standard" and chooses it.
+  auto* projectorButton = dialog->findChild<QRadioButton*>(QStringLiteral("Profile_projektor"));
+  QApplication::setActiveWindow(dialog);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  projectorButton->setFocus();
+  QTest::keyClick(projectorButton, Qt::Key_Up);
   EXPECT_EQ(CurrentColourProfile(), ColourProfile::Standard);
   EXPECT_EQ(PanelShows(*form->Panel4), QColorFromTColor(PanelColor));
   EXPECT_EQ(form->Label1->palette().color(QPalette::WindowText), QColor(Qt::white));
