@@ -215,6 +215,28 @@ TEST_F(Settings, SliderStepsInTheProjectorProfileDrawItsColours) {
   EXPECT_EQ(DiagramBitmap->Canvas().Pixel(100, 170), ProjectorViewPalette.Axis);
 }
 
+// The yellow focus frame would vanish on the light panels: the projector's own colour rings
+// the focused slider, at least 3:1 against the panel, also when the profile changes under it.
+TEST_F(Settings, FocusFrameStandsOutOfTheProjectorPanels) {
+  FocusSlider(form->ScrollBar2, 3000);
+  SwitchColourProfile(ColourProfile::Projector, false);
+  QApplication::processEvents();
+  QWidget* surface = form->Surface();
+  const QImage shown = surface->grab().toImage();
+  const QRect slider(form->ScrollBar2->mapTo(surface, QPoint(0, 0)), form->ScrollBar2->size());
+  const QRect outer = slider.adjusted(-2, -2, 2, 2);
+  int ring = 0;
+  for (int y = outer.top(); y <= outer.bottom(); ++y) {
+    for (int x = outer.left(); x <= outer.right(); ++x) {
+      if (slider.contains(x, y)) continue;
+      ++ring;
+      ASSERT_GE(Contrast(shown.pixelColor(x, y), QColorFromTColor(ProjectorWindowColours.Panel)), 3)
+          << x << "," << y;
+    }
+  }
+  EXPECT_EQ(ring, 2 * 2 * (slider.width() + slider.height() + 4));
+}
+
 TEST(ColourProfileChoice, RememberedProfileAndTheCommandLineOverIt) {
   QStandardPaths::setTestModeEnabled(true);
   QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("gammastreu"),
