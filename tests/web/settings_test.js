@@ -58,6 +58,15 @@ describe('settings and the colour profile', () => {
     assert.deepEqual(await notes(session), []);
   });
 
+  it('gives the phone\'s column light panels too: its slider bar and the angle\'s caption', async () => {
+    await session.open('?layout=spalte&profil=projektor');
+    assert.deepEqual(await session.evaluate(() => [
+      getComputedStyle(document.getElementById('Form1'), '::after').backgroundColor,
+      getComputedStyle(document.getElementById('ScrollBar1'), '::after').color,
+      getComputedStyle(document.getElementById('Label3')).color,
+    ]), ['rgb(240, 240, 240)', 'rgb(0, 0, 0)', 'rgb(0, 0, 0)']);
+  });
+
   it('names a bad profile in a note in the page\'s language and keeps the standard colours', async () => {
     const cases = [
       ['?massstab=1&profil=blau', 'Im Link: profil „blau“ ist kein Farbprofil (standard oder ' +
