@@ -137,6 +137,30 @@ TEST_F(Settings, TextGrowsWithTheWindowZoom) {
   EXPECT_NEAR(QFontInfo(SettingsDialogOf(*form)->font()).pixelSize(), 2 * at100, 1);
 }
 
+// In full screen the dialog takes the fit of the content, and a switch keeps full screen.
+TEST_F(Settings, InFullScreenTheDialogTakesTheFitAndASwitchKeepsIt) {
+  QAction* settings = CommandsOf(*form).Settings;
+  settings->trigger();
+  ASSERT_NE(SettingsDialogOf(*form), nullptr);
+  const int at100 = QFontInfo(SettingsDialogOf(*form)->font()).pixelSize();
+  SettingsDialogOf(*form)->close();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return SettingsDialogOf(*form) == nullptr; }));
+  form->Zooming().ShowFullScreen(Qt::WindowMaximized);
+  ASSERT_TRUE(QTest::qWaitFor([this] { return form->isFullScreen() && form->Zoom() != 1; }));
+  const double fit = form->Zoom();
+  const double scale = DiagramBitmap->Scale();
+  settings->trigger();
+  QDialog* dialog = SettingsDialogOf(*form);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_NEAR(QFontInfo(dialog->font()).pixelSize(), at100 * fit, 1);
+  Choose(*dialog, "Profile_projektor");
+  EXPECT_EQ(CurrentColourProfile(), ColourProfile::Projector);
+  EXPECT_TRUE(form->isFullScreen());
+  EXPECT_EQ(form->Zoom(), fit);
+  EXPECT_EQ(DiagramBitmap->Scale(), scale);
+  form->Zooming().LeaveFullScreen();
+}
+
 // Projector and back: each switch at once, with the sliders, the zoom, the open series
 // window and its rows, and the dialog itself kept; back in the standard profile the window
 // shows exactly the stored pictures and the views drawn over them.
