@@ -6,6 +6,7 @@
 #include "app/classroom_window.h"
 #include "app/input_timing/key_flood.h"
 #include "app/language/language_choice.h"
+#include "app/settings/colour_profile_choice.h"
 #include "app/startup/application_id.h"
 #include "app/startup/command_line.h"
 #include "app/startup/display_check.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
     return decision.ExitStatus;
   }
 
+  // The remembered colour profile, else the standard one; --profil overrides it for this run.
+  SetCurrentColourProfile(decision.Profile.value_or(StartColourProfile()));
   ExitCleanlyWithoutDisplay();
   QApplication application(argc, argv);
   QApplication::setApplicationVersion(QStringLiteral(GAMMASTREU_VERSION));

@@ -14,6 +14,7 @@
 #include "app/controls/window_style.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
+#include "app/settings/colour_profile_choice.h"
 #include "model/physics/constants.h"
 #include "pictures/pictures.h"
 
@@ -59,7 +60,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QS
   auto* label = new QLabel(text, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setFont(WindowFont(10, bold));
-  SetTextColor(label, clWhite);
+  SetTextColor(label, CurrentWindowColours().Caption);
   label->setAttribute(Qt::WA_NoMousePropagation);
   label->move(left, top);
   label->adjustSize();
@@ -140,7 +141,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   Form1 = this;
   setWindowTitle(QStringLiteral("Gammastreu"));
   setFont(WindowFont(8));
-  SetBackground(this, WindowColor);
+  SetBackground(this, CurrentWindowColours().Window);
   // Restored bounds; the frame that the window manager adds comes on top of this size.
   move(52, 206);
   resize(1072, 1246);
@@ -149,7 +150,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   scrollArea_->setFrameShape(QFrame::NoFrame);
   scrollArea_->setFocusPolicy(Qt::NoFocus);
   scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  SetBackground(scrollArea_->viewport(), WindowColor);
+  SetBackground(scrollArea_->viewport(), CurrentWindowColours().Window);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(scrollArea_);
@@ -157,7 +158,7 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   surface_ = new QWidget;
   surface_->setObjectName(QStringLiteral("Surface"));
   surface_->setFixedSize(SurfaceWidth, SurfaceHeight);
-  SetBackground(surface_, WindowColor);
+  SetBackground(surface_, CurrentWindowColours().Window);
   scrollArea_->setWidget(surface_);
 
   CreateControls();
@@ -177,6 +178,26 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
     for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->update();
     for (TImage* image : {Image1, Image2, Image3}) image->update();
   });
+  connect(&ColourProfileEvents::Instance(), &ColourProfileEvents::Changed, this,
+          &TForm1::ApplyColourProfile);
+}
+
+void TForm1::ApplyColourProfile() {
+  const WindowColours& colours = CurrentWindowColours();
+  for (QWidget* background : {static_cast<QWidget*>(this), scrollArea_->viewport(), surface_}) {
+    SetBackground(background, colours.Window);
+  }
+  SetTextColor(Panel4, colours.Caption);
+  for (TPanel* panel : {Panel1, Panel2, Panel3, Panel4}) {
+    for (QLabel* label : panel->findChildren<QLabel*>()) SetTextColor(label, colours.Caption);
+    panel->update();
+  }
+  if (DiagramBitmap == nullptr) return;
+  // The pictures and the views in the profile's colours, from the sliders as they stand.
+  MakeViewBitmaps(DiagramBitmap->Scale());
+  if (activated_) RedrawViews();
+  for (TPaintBox* box : {PaintBox1, PaintBox2, PaintBox3}) box->update();
+  for (TImage* image : {Image1, Image2, Image3}) image->update();
 }
 
 TForm1::~TForm1() {
@@ -197,7 +218,7 @@ void TForm1::CreateControls() {
   Panel3 = MakePanel(window, "Panel3", 256, 448, 753, 257);
   Panel4 = MakePanel(window, "Panel4", 8, 448, 241, 257);
   Panel4->setFont(WindowFont(10));
-  SetTextColor(Panel4, clWhite);
+  SetTextColor(Panel4, CurrentWindowColours().Caption);
   Panel5 = MakePanel(window, "Panel5", 8, 8, 1001, 697, 1);
 
   Image3 = Place(new TImage(Panel1, PictureId::Diagram), "Image3", 8, 8, 480, 340);

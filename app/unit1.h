@@ -90,6 +90,10 @@ class TForm1 : public QWidget {
   // backgrounds at the scale, the views from the sliders' positions, shown with the next
   // paint. Nothing else changes (read-outs, what screen readers hear, the run counts).
   void ApplyViewScale();
+  // Takes the current colour profile's colours: the window's, the panels' and captions', and
+  // the pictures and views drawn anew in them. The sliders, the read-outs, the zoom and
+  // full screen stay.
+  void ApplyColourProfile();
 
   // The positions the sliders started with (the command line's, or the usual ones).
   const StartPositions& StartValues() const { return start_; }

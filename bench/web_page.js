@@ -5,7 +5,7 @@
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
 //        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
-//        [build-web/gammastreu.html]
+//        [--colour-profile standard|projektor] [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
@@ -13,6 +13,8 @@
 // held upright (390 x 844 CSS pixels, ratio 3, touch): the one-column layout, each view drawn
 // at its own scale; it also times the first frame of the fitted window at the same size
 // ("?layout=fenster") and the switch between the layouts on a phone turned and a tablet turned.
+// --colour-profile opens the page in that colour profile ("?profil="); either way the switch
+// to the other profile and back is timed as well.
 // --cpu-slowdown N has Chromium run the page N times slower, standing in for a slow school
 // laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
 // PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile (for the browser's performance panel)
@@ -54,10 +56,16 @@ if (profileAt >= 0 && !profilePrefix) {
   console.error('--profile takes a file name prefix');
   process.exit(2);
 }
+const colourAt = args.indexOf('--colour-profile');
+const colourProfile = colourAt >= 0 ? args.splice(colourAt, 2)[1] : 'standard';
+if (!['standard', 'projektor'].includes(colourProfile)) {
+  console.error('--colour-profile takes standard or projektor');
+  process.exit(2);
+}
 const windowSize = phone ? { width: PHONE.width, height: PHONE.height }
   : fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
 const deviceRatio = phone ? PHONE.deviceScaleFactor : ratio;
-const query = fitTo || phone ? '' : '?massstab=1';
+const query = (fitTo || phone ? '?' : '?massstab=1&') + `profil=${colourProfile}`;
 const page = path.resolve(args[0] || 'build-web/gammastreu.html');
 if (phone && fitTo) {
   console.error('--phone and --fit exclude each other');
@@ -210,6 +218,18 @@ async function main() {
       };
     }, STEPS));
 
+    // Switches of the colour profile, to the other and back in turn: the core draws the pictures and views
+    // again and the page copies them to the canvases.
+    const profileSwitches = await tab.evaluate((start) => {
+      const times = [];
+      for (let i = 0; i < 20; ++i) {
+        const begin = performance.now();
+        window.gammastreu.settings.switchTo((i % 2 === 0) === (start === 'standard') ? 'projektor' : 'standard');
+        times.push(performance.now() - begin);
+      }
+      return times;
+    }, colourProfile);
+
     const size = fs.statSync(page).size;
     const scale = await tab.evaluate(
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
@@ -233,6 +253,9 @@ async function main() {
     const firstFrame = median(firstFrames);
     console.log(`first frame after opening: median ${firstFrame.toFixed(1)} ms over ${LOADS} loads` +
                 against(firstFrame, budgets.firstFrame));
+    console.log(`colour profile ${colourProfile}; one switch (to the other, back, ...): median ` +
+                `${median(profileSwitches).toFixed(1)} ms${against(median(profileSwitches), 100)}, ` +
+                `worst ${Math.max(...profileSwitches).toFixed(1)} ms over ${profileSwitches.length}`);
     for (const [slider, times] of Object.entries(steps)) {
       const middle = median(times);
       const p95 = percentile(times, 0.95);

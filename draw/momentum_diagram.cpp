@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "draw/view_labels.h"
+#include "draw/view_palette.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 
@@ -74,7 +75,8 @@ void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColo
   canvas.Pen.Width = PenWidth;
   // Filled with whatever brush is current; the flood fill below then paints the inside.
   canvas.Ellipse(X - R, AxisRow - Y + R, X + R, AxisRow - Y - R);
-  canvas.Brush.Color = Flag == 1 ? clSilver : clWhite;
+  canvas.Brush.Color =
+      Flag == 1 ? CurrentViewPalette().IncomingFill : CurrentViewPalette().ContactFill;
   canvas.FloodFill(X, AxisRow - Y, PenColor, TFillStyle::fsBorder);
 }
 
@@ -143,24 +145,25 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background
   diagram.RestoreBackground(background);
 
   // A 1-pixel line from column 1 to column 138 at scale 1 covers columns 1..137.
-  SmoothLine(canvas, 0.5, AxisRow, 137.5, AxisRow, 1, clSilver);
-  SmoothLine(canvas, 177.5, AxisRow, 479.5, AxisRow, 1, clSilver);
+  const ViewPalette& colours = CurrentViewPalette();
+  SmoothLine(canvas, 0.5, AxisRow, 137.5, AxisRow, 1, colours.Axis);
+  SmoothLine(canvas, 177.5, AxisRow, 479.5, AxisRow, 1, colours.Axis);
 
-  SmoothLine(canvas, OriginX, AxisRow, sourceTipX, AxisRow, 2, clBlue);
-  SmoothLine(canvas, OriginX, AxisRow, photonTipX, photonTipY, 2, clRed);
-  SmoothLine(canvas, OriginX, AxisRow, electronTipX, electronTipY, 2, clBlack);
+  SmoothLine(canvas, OriginX, AxisRow, sourceTipX, AxisRow, 2, colours.SourceVector);
+  SmoothLine(canvas, OriginX, AxisRow, photonTipX, photonTipY, 2, colours.PhotonVector);
+  SmoothLine(canvas, OriginX, AxisRow, electronTipX, electronTipY, 2, colours.ElectronVector);
 
-  SmoothLine(canvas, sourceTipX, AxisRow, electronTipX, electronTipY, 1, clGray);
-  SmoothLine(canvas, sourceTipX, AxisRow, photonTipX, photonTipY, 1, clGray);
+  SmoothLine(canvas, sourceTipX, AxisRow, electronTipX, electronTipY, 1, colours.Construction);
+  SmoothLine(canvas, sourceTipX, AxisRow, photonTipX, photonTipY, 1, colours.Construction);
 
-  SmoothBall(canvas, IncomingBallX, g.H, g.a, 2, clBlue, clSilver);
-  SmoothBall(canvas, g.Gx, g.Gy, g.a, 1, clGray, clWhite);
+  SmoothBall(canvas, IncomingBallX, g.H, g.a, 2, colours.SourceVector, colours.IncomingFill);
+  SmoothBall(canvas, g.Gx, g.Gy, g.a, 1, colours.Construction, colours.ContactFill);
 
   // The arrow: its shaft and two barbs meet at the tip.
   const double arrowRow = AxisRow - g.H;
-  SmoothLine(canvas, IncomingBallX, arrowRow, ArrowEndX, arrowRow, 1, clBlue);
-  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow + 6, 1, clBlue);
-  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6, 1, clBlue);
+  SmoothLine(canvas, IncomingBallX, arrowRow, ArrowEndX, arrowRow, 1, colours.SourceVector);
+  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow + 6, 1, colours.SourceVector);
+  SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6, 1, colours.SourceVector);
 
   canvas.Brush.Color = PhotonLabel.BrushColor;
   canvas.Font = PhotonLabel.Font;
@@ -188,34 +191,35 @@ void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
   diagram.RestoreBackground(background);
 
   // The axis stops at the disc's rim on both sides.
+  const ViewPalette& colours = CurrentViewPalette();
   canvas.Pen.Width = 1;
-  canvas.Pen.Color = clSilver;
+  canvas.Pen.Color = colours.Axis;
   Line(canvas, 1, AxisRow, 138, AxisRow);
   Line(canvas, 178, AxisRow, 480, AxisRow);
 
   canvas.Pen.Width = 2;
-  canvas.Pen.Color = clBlue;
+  canvas.Pen.Color = colours.SourceVector;
   Line(canvas, OriginX, AxisRow, sourceTipX, AxisRow);
-  canvas.Pen.Color = clRed;
+  canvas.Pen.Color = colours.PhotonVector;
   Line(canvas, OriginX, AxisRow, photonTipX, photonTipY);
-  canvas.Pen.Color = clBlack;
+  canvas.Pen.Color = colours.ElectronVector;
   Line(canvas, OriginX, AxisRow, electronTipX, electronTipY);
 
   // Construction lines closing the vector figure.
-  canvas.Pen.Color = clGray;
+  canvas.Pen.Color = colours.Construction;
   canvas.Pen.Width = 1;
   Line(canvas, sourceTipX, AxisRow, electronTipX, electronTipY);
   Line(canvas, sourceTipX, AxisRow, photonTipX, photonTipY);
 
   // The brush is white here (fresh canvas, or the contact ball of the previous call), so
   // the incoming ball first covers what lies under it before turning silver.
-  DrawBall(canvas, IncomingBallX, g.H, g.R, 2, clBlue, 1);
+  DrawBall(canvas, IncomingBallX, g.H, g.R, 2, colours.SourceVector, 1);
   canvas.Brush.Color = clWhite;
-  DrawBall(canvas, g.Gx, g.Gy, g.R, 1, clGray, 0);
+  DrawBall(canvas, g.Gx, g.Gy, g.R, 1, colours.Construction, 0);
 
   const int arrowRow = AxisRow - g.H;
   canvas.Pen.Width = 1;
-  canvas.Pen.Color = clBlue;
+  canvas.Pen.Color = colours.SourceVector;
   canvas.MoveTo(IncomingBallX, arrowRow);
   canvas.LineTo(ArrowEndX, arrowRow);
   canvas.LineTo(ArrowBarbX, arrowRow + 6);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "draw/view_labels.h"
+#include "draw/view_palette.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 
@@ -110,9 +111,11 @@ void DrawSetupViewSmooth(TBitmap& setup, const PackedPicture& background, int an
   const double centre = Pivot + 0.5;
 
   // The spectrometer: a white disc in a 2-pixel black ring about the arm's end.
+  const ViewPalette& colours = CurrentViewPalette();
   canvas.FillDisc(armEndX + 0.5, armEndY + 0.5, SpectrometerHalfBox - 1, clWhite);
-  canvas.StrokeCircle(armEndX + 0.5, armEndY + 0.5, SpectrometerHalfBox, 2, clBlack);
-  canvas.StrokeSegment(centre, centre, armEndX + 0.5, armEndY + 0.5, 1, clGray);
+  canvas.StrokeCircle(armEndX + 0.5, armEndY + 0.5, SpectrometerHalfBox, 2,
+                      colours.SpectrometerRing);
+  canvas.StrokeSegment(centre, centre, armEndX + 0.5, armEndY + 0.5, 1, colours.Arm);
 
   canvas.Brush.Color = SpectrometerLabel.BrushColor;
   canvas.Font = SpectrometerLabel.Font;
@@ -122,7 +125,7 @@ void DrawSetupViewSmooth(TBitmap& setup, const PackedPicture& background, int an
   const Extended magnitude = g.a >= 0 ? a : -a;
   canvas.StrokeArc(centre, centre, static_cast<double>(ArcRadius), 1,
                    static_cast<double>(magnitude), static_cast<double>(Cos(magnitude)),
-                   static_cast<double>(Sin(magnitude)), g.f, clGray);
+                   static_cast<double>(Sin(magnitude)), g.f, colours.Arm);
 }
 
 }  // namespace
@@ -134,8 +137,9 @@ void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePos
   }
   const SetupGeometry g = ComputeSetupGeometry(anglePosition);
   TCanvas& canvas = setup.Canvas();
+  const ViewPalette& colours = CurrentViewPalette();
 
-  canvas.Pen.Color = clBlack;
+  canvas.Pen.Color = colours.SpectrometerRing;
   canvas.Pen.Width = 2;
   // Only where the previous view touched it: the rest still shows the background.
   setup.RestoreBackground(background);
@@ -144,7 +148,7 @@ void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePos
   canvas.Ellipse(g.X - SpectrometerHalfBox, g.Y - SpectrometerHalfBox, g.X + SpectrometerHalfBox,
                  g.Y + SpectrometerHalfBox);
 
-  canvas.Pen.Color = clGray;
+  canvas.Pen.Color = colours.Arm;
   canvas.Pen.Width = 1;
   canvas.MoveTo(Pivot, Pivot);
   canvas.LineTo(g.X, g.Y);
@@ -154,5 +158,6 @@ void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePos
   canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, ShownText(SpectrometerLabel));
 
   // Set last, so the arc lies over the arm, the label's box and the background alike.
-  ForEachArcPoint(g, [&canvas](TPoint p) { canvas.SetPixel(p.X, p.Y, clGray); });
+  const TColor arc = colours.Arm;
+  ForEachArcPoint(g, [&canvas, arc](TPoint p) { canvas.SetPixel(p.X, p.Y, arc); });
 }

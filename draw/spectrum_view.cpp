@@ -7,9 +7,13 @@
 #include <cstdint>
 #include <limits>
 
+#include "draw/view_palette.h"
 #include "draw/wu_line.h"
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
+
+static_assert(StandardViewPalette.Curve == SpectrumCurveColor,
+              "the standard profile draws the curve in its usual colour");
 
 namespace {
 
@@ -114,7 +118,7 @@ void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
     tops[static_cast<std::size_t>(b)] = y - h;
     bottoms[static_cast<std::size_t>(b)] = y + h;
   }
-  ColumnBands(bitmap, SpectrumCurveColor).FillColumns(firstColumn, columns, tops, bottoms);
+  ColumnBands(bitmap, CurrentViewPalette().Curve).FillColumns(firstColumn, columns, tops, bottoms);
 }
 
 int CurveColumns(const TCanvas& canvas) {
@@ -185,7 +189,7 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
   }
   std::array<TPoint, SpectrumSampleCount> points;
   for (std::size_t n = 0; n < samples.size(); ++n) points[n] = SpectrumPoint(samples[n], peak);
-  WuPolyline(canvas, SpectrumCurveColor, points);
+  WuPolyline(canvas, CurrentViewPalette().Curve, points);
 }
 
 std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {

@@ -138,6 +138,17 @@ const CommandLineCase kCases[] = {
             QStringLiteral("--vergroesserung ist mehrfach angegeben")),
     Refuses("ValueForFullScreen", {"--vollbild=ja"},
             QStringLiteral("--vollbild nimmt keinen Wert an.")),
+
+    // The colour profile, by its German and English names.
+    Starts("ProfileProjector", {"--profil", "projektor"}, -50, 3000, 20),
+    Starts("ProfileEnglishNames", {"--profile=projector", "--winkel", "90"}, -90, 3000, 20),
+    Refuses("ProfileUnknown", {"--profil", "blau"},
+            QStringLiteral("--profil „blau“ ist keine gültige Angabe, erwartet wird standard oder "
+                           "projektor.")),
+    Refuses("ProfileWithoutValue", {"--zoom", "10", "--profile"},
+            QStringLiteral("bei --profile fehlt der Wert, erwartet wird standard oder projektor.")),
+    Refuses("ProfileTwice", {"--profil", "standard", "--profile", "projector"},
+            QStringLiteral("--profile ist mehrfach angegeben")),
 };
 
 QStringList ProgramArguments(const CommandLineCase& c) {

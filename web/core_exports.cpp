@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "draw/spectrum_view.h"
 #include "draw/view_picture.h"
 #include "model/lesson/catalog.h"
+#include "model/lesson/colour_profile.h"
 #include "model/lesson/measurement_series.h"
 #include "model/lesson/start_address.h"
 #include "model/lesson/view_descriptions.h"
@@ -212,6 +214,25 @@ EMSCRIPTEN_KEEPALIVE int gs_set_language(const char* code) {
 }
 EMSCRIPTEN_KEEPALIVE const char* gs_language() {
   return CurrentLanguage().data();
+}
+
+// Makes the colour profile current ("standard", "projektor" or "projector"); the pictures
+// and the views are drawn again in its colours. Returns 0 (and changes nothing) for a name
+// that names no profile.
+EMSCRIPTEN_KEEPALIVE int gs_set_profile(const char* name) {
+  const std::optional<ColourProfile> profile = ColourProfileFromName(name);
+  if (!profile) return 0;
+  Core& core = TheCore();
+  if (*profile == CurrentColourProfile()) return 1;
+  SetCurrentColourProfile(*profile);
+  if (core.bitmaps[Diagram].Width() > 0) {
+    RedrawAt(core, {core.bitmaps[Diagram].Scale(), core.bitmaps[Spectrum].Scale(),
+                    core.bitmaps[Setup].Scale()});
+  }
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_profile() {
+  return ColourProfileName(CurrentColourProfile());
 }
 
 // The page's own texts from the same catalogs: the text for an English message id, in a

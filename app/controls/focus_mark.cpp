@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-const QColor FocusMark::Colour(255, 255, 0);
+#include "app/controls/window_style.h"
 
 FocusMark::FocusMark(QWidget* window) : QFocusFrame(window), window_(window) {
   setObjectName(QStringLiteral("FocusMark"));
@@ -41,5 +41,5 @@ void FocusMark::paintEvent(QPaintEvent* /*event*/) {
   const QRect inner = outer.adjusted(width_, width_, -width_, -width_);
   // Only the ring: the control inside shows through unchanged.
   painter.setClipRegion(QRegion(outer).subtracted(QRegion(inner)));
-  painter.fillRect(outer, Colour);
+  painter.fillRect(outer, QColorFromTColor(CurrentWindowColours().FocusMark));
 }

@@ -14,8 +14,8 @@ class FocusMark : public QFocusFrame, public Zoomable {
   explicit FocusMark(QWidget* window);
 
   static constexpr int Width = 2;
-  // Pure yellow: a contrast of about 6.9:1 against the panels' grey 85, 85, 85.
-  static const QColor Colour;
+  // Its colour is the profile's (CurrentWindowColours): pure yellow, about 6.9:1 against the
+  // standard panels' grey 85, 85, 85, or dark blue, about 11:1 against the projector's.
 
   // The ring's width at the window's zoom; the margin around the control comes from the
   // style, which the window zooms as well.

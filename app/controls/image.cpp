@@ -21,11 +21,12 @@ const TBitmap& TImage::Picture() const {
 }
 
 void TImage::SetScale(double scale) {
-  // Also drawn again in another language, for the captions.
+  // Also drawn again in another language, for the captions, and in another colour profile.
   if (id_ && (background_.Id() == 0 || background_.Scale() != scale ||
-              captionsLanguage_ != LanguageGeneration())) {
+              captionsLanguage_ != LanguageGeneration() || colours_ != CurrentColourProfile())) {
     background_ = PackedPicture(LoadPictureAt(*id_, scale));
     captionsLanguage_ = LanguageGeneration();
+    colours_ = CurrentColourProfile();
   }
 }
 

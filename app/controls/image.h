@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/zoom/zoomable.h"
+#include "model/lesson/colour_profile.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/packed_picture.h"
@@ -44,4 +45,5 @@ class TImage : public QWidget, public Zoomable {
   mutable std::optional<TBitmap> picture_;
   double zoom_ = 1;
   unsigned captionsLanguage_ = 0;  // the catalog's language generation of the captions
+  ColourProfile colours_ = ColourProfile::Standard;  // the profile the background is drawn in
 };

@@ -3,8 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/zoom/view_scale.h"
 #include "app/controls/window_style.h"
+#include "app/zoom/view_scale.h"
 
 namespace {
 const QColor BevelLight(255, 255, 255);
@@ -19,7 +19,7 @@ TPanel::TPanel(QWidget* parent, int bevelWidth) : QWidget(parent), bevelWidth_(b
 
 void TPanel::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), QColorFromTColor(PanelColor));
+  painter.fillRect(rect(), QColorFromTColor(CurrentWindowColours().Panel));
   const int right = width() - 1;
   const int bottom = height() - 1;
   const int bevel = zoom_ == 1 ? bevelWidth_ : ZoomedLineWidth(bevelWidth_, zoom_);

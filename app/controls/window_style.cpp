@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "model/lesson/colour_profile.h"
+
 QFont WindowFont(int points, bool bold) {
   QFont font;
   font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
@@ -14,4 +16,9 @@ QFont WindowFont(int points, bool bold) {
 QColor QColorFromTColor(TColor color) {
   const TColor resolved = ResolveColor(color);
   return QColor(RedOf(resolved), GreenOf(resolved), BlueOf(resolved));
+}
+
+const WindowColours& CurrentWindowColours() {
+  return CurrentColourProfile() == ColourProfile::Projector ? ProjectorWindowColours
+                                                            : StandardWindowColours;
 }

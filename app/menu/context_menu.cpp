@@ -17,6 +17,7 @@
 #include "app/menu/window_command.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
+#include "app/settings/settings_dialog.h"
 #include "app/unit1.h"
 
 namespace {
@@ -97,6 +98,7 @@ void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
     menu.addAction(commands.ResetAll);
     menu.addAction(commands.KeyHelp);
   }
+  if (commands.Settings != nullptr) menu.addAction(commands.Settings);
 }
 
 void InstallContextMenu(TForm1& form) {
@@ -113,10 +115,16 @@ void InstallContextMenu(TForm1& form) {
   commands.CopyCommand = MakeCommand(form, QString(), QKeySequence(), "CopyCommand");
   QObject::connect(commands.CopyCommand, &QAction::triggered, &form,
                    [&form] { CopyCommandForSetting(form); });
+  // Ctrl+Comma, the settings' usual key: no control of the window and no browser takes it.
+  commands.Settings =
+      MakeCommand(form, QString(), QKeySequence(Qt::CTRL | Qt::Key_Comma), "Settings");
+  QObject::connect(commands.Settings, &QAction::triggered, &form, [&form] { ShowSettings(form); });
   ApplyTextsNowAndOnChange(holder, [&commands] {
     commands.RecordMeasurement->setText(QTr("Record measurement"));
     commands.ShowSeries->setText(QTr("Show measurement series"));
     commands.CopyCommand->setText(QTr("Copy command for this setting"));
+    // TRANSLATORS: the context menu's entry that opens the settings dialog.
+    commands.Settings->setText(QTr("Settings…"));
   });
 
   // Right clicks and the menu key anywhere on the window but in a text field (which keeps

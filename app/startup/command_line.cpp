@@ -17,10 +17,12 @@ namespace {
 const QString kZoomOption = QStringLiteral("vergroesserung");
 const QString kFullScreenOption = QStringLiteral("vollbild");
 const QString kLanguageOption = QStringLiteral("sprache");
+const QString kProfileOption = QStringLiteral("profil");
 // The English names beside the German ones.
 const QString kEnglishZoomOption = QStringLiteral("magnification");
 const QString kEnglishFullScreenOption = QStringLiteral("fullscreen");
 const QString kEnglishLanguageOption = QStringLiteral("language");
+const QString kEnglishProfileOption = QStringLiteral("profile");
 
 QString HelpHint() {
   return QTr("Run with --help to see all options.");
@@ -47,12 +49,14 @@ QString HelpText() {
              "                     %7 to %8 in steps of %9 (Ctrl+Plus, Ctrl+Minus, Ctrl+0)\n"
              "  --fullscreen       starts in full screen, the content fills the screen\n"
              "                     (F11 toggles it, Esc leaves it)\n"
+             "  --profile N        colour profile: standard, or projector for light panels\n"
+             "                     and darker lines (also in the settings, Ctrl+Comma)\n"
              "\n"
              "  -h, --help     shows this help and ends the program\n"
              "  -v, --version  shows the version and ends the program\n"
              "\n"
-             "The German option names --winkel, --energie, --vergroesserung, --vollbild and\n"
-             "--sprache work as well.\n"
+             "The German option names --winkel, --energie, --vergroesserung, --vollbild,\n"
+             "--sprache and --profil work as well.\n"
              "\n"
              "Example: gammastreu --angle 90 --energy 661.7\n")
       .arg(-AnglePositionMax)
@@ -134,6 +138,11 @@ QString OptionName(const QString& argument) {
   return argument.mid(dashes).section(QLatin1Char('='), 0, 0);
 }
 
+// What --profil accepts.
+QString ProfileForm() {
+  return QTr("standard or projector");
+}
+
 // What --sprache accepts: the languages' codes.
 QString LanguageForm() {
   QStringList codes = LanguageCodes();
@@ -193,6 +202,10 @@ QString ParseFailure(const QCommandLineParser& parser, const QStringList& argume
     return QTr("%1 lacks its value; expected is %2.")
         .arg(QStringLiteral("--") + lastName, LanguageForm());
   }
+  if ((lastName == kProfileOption || lastName == kEnglishProfileOption) && lastLacksValue) {
+    return QTr("%1 lacks its value; expected is %2.")
+        .arg(QStringLiteral("--") + lastName, ProfileForm());
+  }
   // The remaining failure: a value given to an option that takes none (--help=ja).
   for (const QString& argument : options) {
     const QString name = OptionName(argument);
@@ -247,7 +260,10 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption windowZoom(windowZoomNames, {}, QStringLiteral("P"));
   const QCommandLineOption fullScreen(QStringList{kFullScreenOption, kEnglishFullScreenOption});
   const QCommandLineOption language(languageNames, {}, QStringLiteral("L"));
-  parser.addOptions({help, version, angle, energy, zoom, windowZoom, fullScreen, language});
+  const QStringList profileNames{kProfileOption, kEnglishProfileOption};
+  const QCommandLineOption profile(profileNames, {}, QStringLiteral("N"));
+  parser.addOptions(
+      {help, version, angle, energy, zoom, windowZoom, fullScreen, language, profile});
   // "-winkel 50" reads as "--winkel 50" rather than as the letters w, i, n, ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -295,6 +311,19 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
     const ZoomPercentReading read = ReadZoomPercent(zoomValues.constFirst(), zoomName);
     if (!read.Reason.isEmpty()) return Refuse(read.Reason);
     decision.ZoomPercent = read.Percent;
+  }
+  const QStringList profileValues = parser.values(profile);
+  const QString profileName = GivenName(arguments, profileNames);
+  if (profileValues.size() > 1) {
+    return Refuse(QString::fromStdString(RepeatedStartOption(profileName.toStdString())));
+  }
+  if (!profileValues.isEmpty()) {
+    decision.Profile = ColourProfileFromName(profileValues.constFirst().toStdString());
+    if (!decision.Profile) {
+      return Refuse(QTr("%1 %2 %3; expected is %4.")
+                        .arg(profileName, Quoted(profileValues.constFirst()),
+                             QTr("is not a valid value"), ProfileForm()));
+    }
   }
   decision.FullScreen = parser.isSet(fullScreen);
   return decision;

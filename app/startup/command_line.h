@@ -1,11 +1,13 @@
-// The program's command line: help, version, the sliders' start positions and how large the
-// window shows its content (zoom, full screen). Read before
+// The program's command line: help, version, the sliders' start positions, how large the
+// window shows its content (zoom, full screen), its language and its colour profile. Read before
 // the application object exists, so that answers and refusals need no display.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "model/lesson/colour_profile.h"
 #include "model/lesson/start_values.h"
 
 struct CommandLineDecision {
@@ -15,8 +17,9 @@ struct CommandLineDecision {
   int ZoomPercent = 100;    // --vergroesserung: the zoom outside full screen
   bool FullScreen = false;  // --vollbild
   QString Language;         // --sprache: a language's code, or empty when none is named
-  int ExitStatus = 0;       // 0 for --help and --version, 2 for bad input
-  QString Text;             // for standard output when ExitStatus is 0, else for standard error
+  std::optional<ColourProfile> Profile;  // --profil: the colour profile, when one is named
+  int ExitStatus = 0;                    // 0 for --help and --version, 2 for bad input
+  QString Text;  // for standard output when ExitStatus is 0, else for standard error
 };
 
 // Arguments as the program received them, the program's name first. A language named by

@@ -12,7 +12,7 @@ using H = KeyHandler;
 
 // The keys' names and their actions are message ids; "F9" and the like are the same in
 // every language and go untranslated.
-constexpr std::array<KeyHelpEntry, 23> Entries{{
+constexpr std::array<KeyHelpEntry, 24> Entries{{
     {G::Sliders, E::Both, H::Slider, TrMarkIn("keys", "Left arrow, Up arrow"), "Left; Up",
      TrMark("Slider one step back")},
     {G::Sliders, E::Both, H::Slider, TrMarkIn("keys", "Right arrow, Down arrow"), "Right; Down",
@@ -47,6 +47,8 @@ constexpr std::array<KeyHelpEntry, 23> Entries{{
      TrMark("choose in the menu")},
     {G::Menus, E::Both, H::Command, "Alt+R", "Alt+R",
      TrMark("Reset all (sliders and cursor as at the start)")},
+    {G::Menus, E::Both, H::Command, TrMarkIn("keys", "Ctrl+Comma"), "Ctrl+,",
+     TrMark("Settings: colour profile and language")},
     {G::Help, E::Desktop, H::Command, "F1", "F1", TrMark("this keyboard help")},
     {G::Help, E::Web, H::Command, TrMarkIn("keys", "Shift+F1"), "Shift+F1",
      TrMark("this keyboard help")},

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr TColor kRim = RGBColor(0, 0, 0);
-constexpr TColor kInside = RGBColor(150, 150, 150);
-constexpr TColor kInk = RGBColor(0, 0, 0);
-
 // The disc fills columns 138-177 and rows 150-189: centre (158, 170), radius 20, and a
 // rim two pixels wide.
 constexpr double kCentreX = 158;
@@ -20,15 +16,15 @@ constexpr double kRimWidth = 2;
 
 }  // namespace
 
-TBitmap DrawDiagramPicture(double scale) {
+TBitmap DrawDiagramPicture(double scale, const PicturePalette& palette) {
   TBitmap picture = WhiteBitmapAt(480, 340, scale);
   TCanvas& canvas = picture.Canvas();
   // The inside reaches under the rim's middle, so the two meet without a seam.
-  canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, kInside);
-  canvas.StrokeCircle(kCentreX, kCentreY, kOuterRadius, kRimWidth, kRim);
+  canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, palette.DiscInside);
+  canvas.StrokeCircle(kCentreX, kCentreY, kOuterRadius, kRimWidth, palette.DiscRim);
   PutInkText(picture, TrIn("picture caption", "Electron"), {InkFace::Sans, false, false},
-             {139, 197, 176, 205}, kInk);
+             {139, 197, 176, 205}, palette.TitleInk);
   PutInkText(picture, TrIn("picture caption", "Momentum diagram"), {InkFace::Sans, false, true},
-             {9, 11, 103, 24}, kInk);
+             {9, 11, 103, 24}, palette.TitleInk);
   return picture;
 }

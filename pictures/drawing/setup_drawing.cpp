@@ -8,13 +8,6 @@
 
 namespace {
 
-constexpr TColor kTitleInk = RGBColor(0, 0, 0);
-constexpr TColor kInk = RGBColor(1, 1, 1);
-constexpr TColor kSourceBlue = RGBColor(1, 1, 255);
-constexpr TColor kBeamBlue = RGBColor(1, 1, 254);
-constexpr TColor kBodyGrey = RGBColor(121, 121, 121);
-constexpr TColor kSilver = RGBColor(192, 192, 192);
-
 constexpr double kBeamRow = 209;
 constexpr InkLook kCaptionLook{InkFace::Sans, true, false};
 
@@ -22,29 +15,31 @@ constexpr InkLook kCaptionLook{InkFace::Sans, true, false};
 
 // TRANSLATORS: the pictures' captions are fitted into the German words' boxes: keep them as
 // short; "Radiation" and "source" stand on two lines, "source" about half as wide.
-TBitmap DrawSetupPicture(double scale) {
+TBitmap DrawSetupPicture(double scale, const PicturePalette& palette) {
   TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
   PutInkText(picture, TrIn("picture caption", "Experimental setup"), {InkFace::Sans, false, true},
-             {10, 11, 102, 21}, kTitleInk);
-  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook, {4, 168, 87, 180}, kInk);
-  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook, {5, 184, 46, 196}, kInk);
+             {10, 11, 102, 21}, palette.TitleInk);
+  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook, {4, 168, 87, 180},
+             palette.Ink);
+  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook, {5, 184, 46, 196},
+             palette.Ink);
 
   // The source: a blue block in a one-pixel dark frame.
-  canvas.FillRect(12, 205, 39, 214, kInk);
-  canvas.FillRect(13, 206, 38, 213, kSourceBlue);
+  canvas.FillRect(12, 205, 39, 214, palette.Ink);
+  canvas.FillRect(13, 206, 38, 213, palette.SourceBlue);
 
   // The beam from the source's right border to the body, and its open chevron pointing
   // right with the tip on the beam.
-  canvas.FillRect(38, kBeamRow, 195, kBeamRow + 1, kBeamBlue);
-  canvas.StrokeChevron({85.5, kBeamRow + 0.5}, {79.5, 206.5}, {79.5, 212.5}, 1, kSourceBlue);
+  canvas.FillRect(38, kBeamRow, 195, kBeamRow + 1, palette.BeamBlue);
+  canvas.StrokeChevron({85.5, kBeamRow + 0.5}, {79.5, 206.5}, {79.5, 212.5}, 1, palette.SourceBlue);
 
   // The scattering body: 27 pixels across, centred on column 208 and the beam's row.
-  canvas.FillDisc(208.5, kBeamRow + 0.5, 13.5, kBodyGrey);
+  canvas.FillDisc(208.5, kBeamRow + 0.5, 13.5, palette.BodyGrey);
 
   // The unscattered direction beyond the body.
-  canvas.FillRect(222, kBeamRow, 418, kBeamRow + 1, kSilver);
+  canvas.FillRect(222, kBeamRow, 418, kBeamRow + 1, palette.Unscattered);
   PutInkText(picture, TrIn("picture caption", "Scatterer"), kCaptionLook, {171, 230, 255, 242},
-             kInk);
+             palette.Ink);
   return picture;
 }

@@ -7,11 +7,12 @@
 //                                  geometry at zoom 5, 20 and 150 and the spectrum's pixel
 //                                  points at all 7451 energies, and of the setup view's
 //                                  geometry at both signs of the angle
-//   core_sweep pixels COUNT [SCALE [LANGUAGE]]   one line per position of a fixed walk over
-//                                  all three sliders: a digest of the three views' pixels,
-//                                  drawn in sequence as the window draws them, at SCALE
+//   core_sweep pixels COUNT [SCALE [LANGUAGE [PROFILE]]]   one line per position of a fixed
+//                                  walk over all three sliders: a digest of the three views'
+//                                  pixels, drawn in sequence as the window draws them, at SCALE
 //                                  device pixels per layout pixel (1 unless given), with the
-//                                  labels and captions in LANGUAGE (de unless given)
+//                                  labels and captions in LANGUAGE (de unless given), in the
+//                                  colour profile PROFILE ("standard" unless given)
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +29,7 @@
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
 #include "model/lesson/catalog.h"
+#include "model/lesson/colour_profile.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 #include "model/physics/extended_emulation.h"
@@ -216,12 +219,17 @@ int main(int argc, char** argv) {
     if (InRange(first, 0, AnglePositionMax) && InRange(last, first, AnglePositionMax)) {
       return SweepAngles(first, last);
     }
-  } else if (mode == "pixels" && argc >= 3 && argc <= 5) {
+  } else if (mode == "pixels" && argc >= 3 && argc <= 6) {
     const int count = std::atoi(argv[2]);
     const double scale = argc >= 4 ? std::atof(argv[3]) : 1.0;
     const bool language = argc < 5 || SetCurrentLanguage(argv[4]);
-    if (language && count > 0 && scale >= kMinScale && scale <= kMaxScale)
+    const std::optional<ColourProfile> profile =
+        ColourProfileFromName(argc == 6 ? argv[5] : "standard");
+    if (language && count > 0 && scale >= kMinScale && scale <= kMaxScale && profile) {
+      // Before the pictures are drawn: they take the profile's colours.
+      SetCurrentColourProfile(*profile);
       return SweepPixels(count, scale);
+    }
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -231,7 +239,7 @@ int main(int argc, char** argv) {
     }
   }
   std::fprintf(stderr,
-               "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE [LANGUAGE]] | position "
-               "ANGLE ENERGY\n");
+               "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE [LANGUAGE [PROFILE]]] "
+               "| position ANGLE ENERGY\n");
   return 2;
 }

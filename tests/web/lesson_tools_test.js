@@ -147,7 +147,7 @@ describe('the sources and the keyboard help in the page', () => {
       for (let c = 65; c <= 90; ++c) names.push([String.fromCharCode(c + 32), 'Key' + String.fromCharCode(c)]);
       const plain = ['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'PageUp', 'PageDown',
                      'Home', 'End', 'Enter', 'Escape', 'Delete', ' '];
-      names.push(['Tab', 'Tab']);
+      names.push(['Tab', 'Tab'], [',', 'Comma']);
       const portable = { ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down',
                          PageUp: 'PgUp', PageDown: 'PgDown', Delete: 'Del', Escape: 'Esc', ' ': 'Space' };
       const modifiers = [{}, { shiftKey: true }, { ctrlKey: true }, { altKey: true }];

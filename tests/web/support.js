@@ -29,11 +29,12 @@ function openPage(language, scale = 1, query = '?massstab=1') {
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale, on a screen of the given device pixel ratio, in the given language of the window.
-function nativeReference(positions, cursorColumns = [], scale = 1, language = 'de') {
+// locale, on a screen of the given device pixel ratio, in the given language of the window and
+// the colour profile named.
+function nativeReference(positions, cursorColumns = [], scale = 1, language = 'de', profile = 'standard') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
-               [folder, `language:${language}`, ...positions.map((p) => p.join(',')),
+               [folder, `language:${language}`, `profile:${profile}`, ...positions.map((p) => p.join(',')),
                 ...cursorColumns.map((x) => `cursor:${x}`)],
                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
                         QT_SCALE_FACTOR: String(scale) },

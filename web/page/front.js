@@ -252,6 +252,8 @@
     const core = await GammastreuCore();
     // The language first, so that the pictures' captions are drawn in it.
     GammastreuLanguage.start(core);
+    // The colour profile too, so that the pictures are drawn in its colours.
+    GammastreuSettings.start(core);
     const separator = decimalSeparator();
     const sliders = {};
 
@@ -478,6 +480,13 @@
     window.gammastreu.separator = separator;
     window.gammastreu.core = core;
     window.gammastreu.resetAll = ResetAll;
+    // The views copied afresh from the core, after it drew them again in other colours.
+    window.gammastreu.repaintViews = () => {
+      for (const box of [diagram, spectrum, setup]) {
+        box.fit();
+        box.paint();
+      }
+    };
     window.gammastreu.startPositions = startPositions;
     window.gammastreu.onStep = (listener) => stepListeners.push(listener);
     window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);

@@ -6,8 +6,10 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> [language:CODE] <angle,energy,zoom>... [cursor:X]...
-// "language:en" switches the window's language (German unless given) before what follows.
+// Usage: native_reference <output folder> [language:CODE] [profile:NAME] <angle,energy,zoom>...
+//        [cursor:X]...
+// "language:en" switches the window's language (German unless given) before what follows;
+// profile:projektor draws in that colour profile (the standard one unless given).
 // Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
 #include <QAccessible>
 #include <QApplication>
@@ -18,10 +20,12 @@
 #include <QJsonObject>
 #include <QPushButton>
 #include <cstdio>
+#include <optional>
 
 #include "app/classroom_window.h"
 #include "app/language/language_choice.h"
 #include "app/unit1.h"
+#include "model/lesson/colour_profile.h"
 
 namespace {
 
@@ -89,13 +93,26 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: native_reference <output folder> [language:CODE] <angle,energy,zoom>... "
+                 "usage: native_reference <output folder> [language:CODE] [profile:NAME] "
+                 "<angle,energy,zoom>... "
                  "[cursor:X]...\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
   if (!folder.mkpath(QStringLiteral("."))) return 1;
 
+  // The colour profile before the window draws its pictures.
+  for (int i = 2; i < argc; ++i) {
+    const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (!argument.startsWith(QLatin1String("profile:"))) continue;
+    const std::optional<ColourProfile> profile =
+        ColourProfileFromName(argument.mid(8).toStdString());
+    if (!profile) {
+      std::fprintf(stderr, "not a colour profile: %s\n", argv[i]);
+      return 2;
+    }
+    SetCurrentColourProfile(*profile);
+  }
   ClassroomWindow form;
   QJsonArray positions;
   QJsonObject cursor;
@@ -108,6 +125,7 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    if (argument.startsWith(QLatin1String("profile:"))) continue;
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
