@@ -11,6 +11,8 @@
 //                                  sliders: a digest of the three views' pixels, drawn in
 //                                  sequence as the window draws them, at SCALE device pixels
 //                                  per layout pixel (1 unless given)
+//   core_sweep info                one line per language and scale (1 and 2): a digest of the
+//                                  info picture's pixels as the drawing code draws them
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -25,12 +27,14 @@
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
 #include "draw/spectrum_view.h"
+#include "model/lesson/catalog.h"
 #include "model/physics/constants.h"
 #include "model/physics/extended.h"
 #include "model/physics/extended_emulation.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/scatter_state.h"
 #include "model/physics/spectrum.h"
+#include "pictures/drawing/info_drawing.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/scale.h"
@@ -168,6 +172,22 @@ int SweepPixels(int count, double scale) {
   return 0;
 }
 
+// The info picture's text comes from the catalog and its glyphs from the embedded faces in
+// both editions: every language at both scales gives the same pixels.
+int SweepInfo() {
+  for (const CatalogLanguage& language : CatalogLanguages()) {
+    SetCurrentLanguage(language.Code);
+    for (const double scale : {1.0, 2.0}) {
+      Digest digest;
+      const TBitmap picture = DrawInfoPicture(scale);
+      AddBitmap(digest, picture);
+      std::printf("info %s at %g: %d x %d %016" PRIx64 "\n", language.Code, scale, picture.Width(),
+                  picture.Height(), digest.Value());
+    }
+  }
+  return 0;
+}
+
 int ShowPosition(int angle, int energy) {
   Position p;
   Compute(angle, energy, p);
@@ -218,6 +238,8 @@ int main(int argc, char** argv) {
     const int count = std::atoi(argv[2]);
     const double scale = argc == 4 ? std::atof(argv[3]) : 1.0;
     if (count > 0 && scale >= kMinScale && scale <= kMaxScale) return SweepPixels(count, scale);
+  } else if (mode == "info" && argc == 2) {
+    return SweepInfo();
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -226,8 +248,8 @@ int main(int argc, char** argv) {
       return ShowPosition(angle, energy);
     }
   }
-  std::fprintf(
-      stderr,
-      "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE] | position ANGLE ENERGY\n");
+  std::fprintf(stderr,
+               "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE] | info | position ANGLE "
+               "ENERGY\n");
   return 2;
 }
