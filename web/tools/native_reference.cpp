@@ -6,8 +6,10 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
-// Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
+// Usage: native_reference <output folder> [language:xx] <angle,energy,zoom>... [cursor:X]...
+// Writes readouts.json, <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba and info.rgba,
+// the info box's picture as the window shows it (its size in readouts.json), in the window's
+// language or the one named.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <cstdio>
 
 #include "app/classroom_window.h"
+#include "app/language/language_choice.h"
 #include "app/unit1.h"
 
 namespace {
@@ -98,6 +101,13 @@ int main(int argc, char** argv) {
   QJsonObject cursor;
   for (int i = 2; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument.startsWith(QLatin1String("language:"))) {
+      if (!SwitchLanguage(argument.mid(9), false)) {
+        std::fprintf(stderr, "no such language: %s\n", argv[i]);
+        return 2;
+      }
+      continue;
+    }
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
@@ -131,7 +141,10 @@ int main(int argc, char** argv) {
     entry.insert(QStringLiteral("stem"), stem);
     positions.append(entry);
   }
+  const TBitmap& info = form.Image4->Picture();
+  if (!WriteRgba(info, folder.filePath(QStringLiteral("info.rgba")))) return 1;
   QJsonObject all;
+  all.insert(QStringLiteral("info"), QJsonArray{info.Width(), info.Height()});
   all.insert(QStringLiteral("positions"), positions);
   all.insert(QStringLiteral("cursor"), cursor);
   QFile out(folder.filePath(QStringLiteral("readouts.json")));
