@@ -13,25 +13,34 @@
 
 namespace {
 
-constexpr TColor kText = RGBColor(20, 20, 20);
-constexpr TColor kAccent = RGBColor(0, 40, 130);
-constexpr TColor kRule = RGBColor(110, 110, 110);
-constexpr TColor kCredit = RGBColor(90, 90, 90);
-constexpr TColor kFormulaGround = RGBColor(0xEE, 0xF2, 0xFA);
-constexpr TColor kFormulaFrame = RGBColor(0xC5, 0xD0, 0xE6);
+struct InfoInks {
+  TColor text, accent, rule, credit, formulaGround, formulaFrame;
+};
+constexpr InfoInks kInks{.text = RGBColor(20, 20, 20),
+                         .accent = RGBColor(0, 40, 130),
+                         .rule = RGBColor(110, 110, 110),
+                         .credit = RGBColor(90, 90, 90),
+                         .formulaGround = RGBColor(0xEE, 0xF2, 0xFA),
+                         .formulaFrame = RGBColor(0xC5, 0xD0, 0xE6)};
 
-constexpr int kMargin = 36;
+// Columns of the margins and of the notes' indent, rows of the rules and of the body's top,
+// and the body's sizes from the largest down to the smallest a long language may take.
+struct InfoLayout {
+  int margin, bulletIndent, firstRule, secondRule, bodyTop, largestBody, smallestBody;
+};
+constexpr InfoLayout kLayout{.margin = 36,
+                             .bulletIndent = 20,
+                             .firstRule = 68,
+                             .secondRule = 442,
+                             .bodyTop = 84,
+                             .largestBody = 16,
+                             .smallestBody = 11};
+constexpr int kMargin = kLayout.margin;
 constexpr int kBodyWidth = kInfoPictureWidth - 2 * kMargin;
-constexpr int kFirstRule = 68;
-constexpr int kSecondRule = 442;
-constexpr int kBodyTop = 84;
-constexpr int kLargestBody = 16;
-constexpr int kSmallestBody = 11;
-constexpr int kBulletIndent = 20;
 
 // The rules reach 12 columns into the margins.
 void PutRule(TCanvas& canvas, int row) {
-  canvas.FillRect(kMargin - 12, row, kInfoPictureWidth - kMargin + 13, row + 1, kRule);
+  canvas.FillRect(kMargin - 12, row, kInfoPictureWidth - kMargin + 13, row + 1, kInks.rule);
 }
 
 // Centred in a band of rows, as a line of the look stands in it.
@@ -43,9 +52,9 @@ double BaselineInBand(const TextLook& look, int top, int height) {
 // Δλ = λC·(1 − cos α) with λC = h/(me·c) = 2.4263·10⁻¹² m: the indices set smaller and
 // lowered, the exponent smaller and raised, the number with the language's decimal mark.
 TextLine Formula(int size) {
-  const TextLook main{Typeface::SerifRegular, size, kAccent};
-  const TextLook index{Typeface::SerifRegular, size * 5 / 7, kAccent, -size / 5};
-  const TextLook exponent{Typeface::SerifRegular, size * 2 / 3, kAccent, size * 2 / 5};
+  const TextLook main{Typeface::SerifRegular, size, kInks.accent};
+  const TextLook index{Typeface::SerifRegular, size * 5 / 7, kInks.accent, -size / 5};
+  const TextLook exponent{Typeface::SerifRegular, size * 2 / 3, kInks.accent, size * 2 / 5};
   // TRANSLATORS: the word between the two formulas of the info picture.
   const std::string with = TrIn("info picture", "with");
   // TRANSLATORS: the decimal mark of your language in running text, as in "2.4263".
@@ -65,9 +74,9 @@ TextLine Formula(int size) {
 
 // The body at a size, drawn where `target` is given; returns the row below its last line.
 int PutBody(TBitmap* target, int size) {
-  const TextLook text{Typeface::SansRegular, size, kText};
+  const TextLook text{Typeface::SansRegular, size, kInks.text};
   const int lineHeight = LineAscent(text) + LineDescent(text) + 2;
-  int top = kBodyTop;
+  int top = kLayout.bodyTop;
   const auto put = [&](const std::vector<TextLine>& lines, int left) {
     for (const TextLine& line : lines) {
       if (target != nullptr) PutTextLine(*target, line, left, top + LineAscent(text));
@@ -93,21 +102,21 @@ int PutBody(TBitmap* target, int size) {
   int formulaSize = size * 21 / 16;
   TextLine formula = Formula(formulaSize);
   while (formula.width + 24 > kBodyWidth && formulaSize > size) formula = Formula(--formulaSize);
-  const TextLook formulaLook{Typeface::SerifRegular, formulaSize, kAccent};
+  const TextLook formulaLook{Typeface::SerifRegular, formulaSize, kInks.accent};
   const int boxWidth = static_cast<int>(formula.width) + 24;
   const int boxLeft = (kInfoPictureWidth - boxWidth) / 2;
   const int boxTop = top + 12;
   const int boxHeight = 16 + LineAscent(formulaLook) + LineDescent(formulaLook);
   if (target != nullptr) {
     TCanvas& canvas = target->Canvas();
-    canvas.FillRect(boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight, kFormulaFrame);
+    canvas.FillRect(boxLeft, boxTop, boxLeft + boxWidth, boxTop + boxHeight, kInks.formulaFrame);
     canvas.FillRect(boxLeft + 1, boxTop + 1, boxLeft + boxWidth - 1, boxTop + boxHeight - 1,
-                    kFormulaGround);
+                    kInks.formulaGround);
     PutTextLine(*target, formula, boxLeft + 12, boxTop + 8 + LineAscent(formulaLook));
   }
   top = boxTop + boxHeight + 16;
 
-  const TextLook heading{Typeface::SansBold, size, kText};
+  const TextLook heading{Typeface::SansBold, size, kInks.text};
   TextLine headingLine;
   // TRANSLATORS: the info picture's heading above its notes on using the program.
   AppendPiece(headingLine, TrIn("info picture", "Using the program"), heading);
@@ -135,9 +144,9 @@ int PutBody(TBitmap* target, int size) {
   for (const char* note : notes) {
     top += 3;
     if (target != nullptr) PutTextLine(*target, bullet, kMargin + 3, top + LineAscent(text));
-    put(WrapWords(MarkedWords(note, text, Typeface::SansBold), text, kBodyWidth - kBulletIndent,
-                  false),
-        kMargin + kBulletIndent);
+    put(WrapWords(MarkedWords(note, text, Typeface::SansBold), text,
+                  kBodyWidth - kLayout.bulletIndent, false),
+        kMargin + kLayout.bulletIndent);
     top += 3;
   }
   return top;
@@ -149,7 +158,7 @@ TBitmap DrawInfoPicture(double scale) {
   TBitmap picture = WhiteBitmapAt(kInfoPictureWidth, kInfoPictureHeight, scale);
   TCanvas& canvas = picture.Canvas();
 
-  TextLook title{Typeface::SansBold, 30, kAccent};
+  TextLook title{Typeface::SansBold, 30, kInks.accent};
   TextLine titleLine;
   AppendPiece(titleLine, Tr("The Compton effect"), title);
   while (titleLine.width > kInfoPictureWidth - 2 * kMargin && title.size > 12) {
@@ -159,14 +168,14 @@ TBitmap DrawInfoPicture(double scale) {
   }
   PutTextLine(picture, titleLine, (kInfoPictureWidth - titleLine.width) / 2,
               BaselineInBand(title, 18, 40));
-  PutRule(canvas, kFirstRule);
+  PutRule(canvas, kLayout.firstRule);
 
-  int size = kLargestBody;
-  while (size > kSmallestBody && PutBody(nullptr, size) > kSecondRule - 8) --size;
+  int size = kLayout.largestBody;
+  while (size > kLayout.smallestBody && PutBody(nullptr, size) > kLayout.secondRule - 8) --size;
   PutBody(&picture, size);
 
-  PutRule(canvas, kSecondRule);
-  const TextLook credit{Typeface::SansItalic, 12, kCredit};
+  PutRule(canvas, kLayout.secondRule);
+  const TextLook credit{Typeface::SansItalic, 12, kInks.credit};
   TextLine creditLine;
   const char* const creditText =
       TrIn("info picture",
@@ -175,6 +184,6 @@ TBitmap DrawInfoPicture(double scale) {
            "Compton scattering of gamma radiation");
   AppendPiece(creditLine, creditText, credit);
   PutTextLine(picture, creditLine, kInfoPictureWidth - kMargin + 12 - creditLine.width,
-              BaselineInBand(credit, kSecondRule + 8, 20));
+              BaselineInBand(credit, kLayout.secondRule + 8, 20));
   return picture;
 }
