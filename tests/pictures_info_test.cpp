@@ -6,7 +6,9 @@
 #include <QImage>
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "model/lesson/catalog.h"
 #include "pictures/drawing/info_drawing.h"
@@ -154,6 +156,43 @@ TEST(InfoPicture, SamePixelsEveryTime) {
     DrawInfoPicture(1.5);
   }
   EXPECT_EQ(ImageOf(DrawInfoPicture(1.5)), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The formula keeps its typography in every language: the same pieces, the indices smaller
+// and lowered, the exponent smaller and raised; only the word between its two halves and
+// the decimal mark (running text, not a read-out) follow the language.
+TEST(InfoPicture, FormulaTypographyInEveryLanguage) {
+  struct Expected {
+    const char* language;
+    const char* with;
+    const char* number;
+  };
+  for (const Expected& e : {Expected{"de", "mit", " · c) = 2,4263 · 10"},
+                            Expected{"en", "with", " · c) = 2.4263 · 10"}}) {
+    InLanguage language(e.language);
+    const TextLine formula = InfoFormula(21);
+    std::vector<std::string> texts;
+    for (const TextPiece& piece : formula.pieces) texts.push_back(piece.text);
+    const std::string between = std::string(" · (1 − cos α)      ") + e.with + "      λ";
+    EXPECT_EQ(texts, (std::vector<std::string>{"Δλ = λ", "C", between, "C", " = h / (m", "e",
+                                               e.number, "−12", " m"}))
+        << e.language;
+    ASSERT_EQ(formula.pieces.size(), 9u);
+    for (const std::size_t index : {1u, 3u, 5u}) {
+      EXPECT_LT(formula.pieces[index].rise, 0) << "index " << formula.pieces[index].text;
+      EXPECT_LT(formula.pieces[index].run.pixelSize, 21);
+    }
+    EXPECT_GT(formula.pieces[7].rise, 0) << "the exponent";
+    EXPECT_LT(formula.pieces[7].run.pixelSize, formula.pieces[1].run.pixelSize + 1);
+    for (const std::size_t main : {0u, 2u, 4u, 6u, 8u}) {
+      EXPECT_EQ(formula.pieces[main].rise, 0);
+      EXPECT_EQ(formula.pieces[main].run.pixelSize, 21);
+    }
+  }
 }
 
 }  // namespace

@@ -49,9 +49,11 @@ double BaselineInBand(const TextLook& look, int top, int height) {
   return top + (height - ascent - LineDescent(look)) / 2 + ascent;
 }
 
+}  // namespace
+
 // Δλ = λC·(1 − cos α) with λC = h/(me·c) = 2.4263·10⁻¹² m: the indices set smaller and
 // lowered, the exponent smaller and raised, the number with the language's decimal mark.
-TextLine Formula(int size) {
+TextLine InfoFormula(int size) {
   const TextLook main{Typeface::SerifRegular, size, kInks.accent};
   const TextLook index{Typeface::SerifRegular, size * 5 / 7, kInks.accent, -size / 5};
   const TextLook exponent{Typeface::SerifRegular, size * 2 / 3, kInks.accent, size * 2 / 5};
@@ -71,6 +73,8 @@ TextLine Formula(int size) {
   AppendPiece(line, " m", main);
   return line;
 }
+
+namespace {
 
 // The body at a size, drawn where `target` is given; returns the row below its last line.
 int PutBody(TBitmap* target, int size) {
@@ -100,8 +104,9 @@ int PutBody(TBitmap* target, int size) {
 
   // The formula, centred in its tinted box with a frame of one pixel.
   int formulaSize = size * 21 / 16;
-  TextLine formula = Formula(formulaSize);
-  while (formula.width + 24 > kBodyWidth && formulaSize > size) formula = Formula(--formulaSize);
+  TextLine formula = InfoFormula(formulaSize);
+  while (formula.width + 24 > kBodyWidth && formulaSize > size)
+    formula = InfoFormula(--formulaSize);
   const TextLook formulaLook{Typeface::SerifRegular, formulaSize, kInks.accent};
   const int boxWidth = static_cast<int>(formula.width) + 24;
   const int boxLeft = (kInfoPictureWidth - boxWidth) / 2;

@@ -54,7 +54,7 @@ void PutPiece(BitmapPixels& target, const TextPiece& piece, double x, double bas
 }  // namespace
 
 void AppendPiece(TextLine& line, std::string_view text, const TextLook& look) {
-  TextPiece piece{Run(look, text), look.colour, look.rise, line.width};
+  TextPiece piece{std::string(text), Run(look, text), look.colour, look.rise, line.width};
   line.width += piece.run.advance;
   line.pieces.push_back(std::move(piece));
 }

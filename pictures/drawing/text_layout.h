@@ -5,6 +5,7 @@
 // fills the same at every scale.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct TextLook {
 
 // A piece of one look, laid out.
 struct TextPiece {
+  std::string text;
   GlyphRun run;
   TColor colour = clBlack;
   int rise = 0;
