@@ -260,7 +260,7 @@ void TForm1::CreateControls() {
   ScrollBar3 = MakeScrollBar(Panel4, "ScrollBar3", Qt::Horizontal, 16, 144, 209, 12,
                              ZoomPositionMin, ZoomPositionMax, start_.Zoom, 1);
 
-  Image4 = Place(new TImage(Panel5, InfoPicturePath), "Image4", 112, 64, 768, 482);
+  Image4 = Place(new TImage(Panel5), "Image4", 112, 64, 768, 482);
   Button1 = MakeButton(Panel5, "Button1", 429, 600, 156, 33, QString(), clWindowText);
   Panel5->setVisible(false);
 }

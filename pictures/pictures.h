@@ -21,3 +21,7 @@ QString IconPicturePathFor(int size);
 // A picture as a bitmap of its size, pixel for pixel.
 TBitmap BitmapFromImage(const QImage& image);
 TBitmap LoadPictureBitmap(const QString& resourcePath);
+
+// The info picture for a scale (device pixels per layout pixel) in the current language: the
+// stored one where InfoPictureIsStored, else drawn at the scale (pictures/info_picture.h).
+TBitmap LoadInfoPictureAt(double scale);

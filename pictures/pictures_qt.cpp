@@ -1,5 +1,6 @@
 #include "pictures/pictures.h"
 
+#include "pictures/info_picture.h"
 #include "pictures/load_picture.h"
 
 #include <algorithm>
@@ -37,4 +38,9 @@ TBitmap LoadPicture(PictureId id) {
 
 QString IconPicturePathFor(int size) {
   return QStringLiteral(":/pictures/icon_%1.png").arg(size);
+}
+
+TBitmap LoadInfoPictureAt(double scale) {
+  if (InfoPictureIsStored(scale)) return LoadPictureBitmap(InfoPicturePath);
+  return DrawInfoPicture(scale);
 }

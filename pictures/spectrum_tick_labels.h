@@ -1,5 +1,5 @@
-// The spectrum picture's tick labels and where their ink lies: the stored picture's maker
-// and the drawing at any scale place them alike.
+// The spectrum picture's tick labels and where their ink lies in the stored picture, which
+// the drawing at every scale keeps.
 #pragma once
 
 #include <array>

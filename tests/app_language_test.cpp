@@ -14,6 +14,8 @@
 #include "app/startup/command_line.h"
 #include "app/zoom/window_zoom.h"
 #include "model/lesson/catalog.h"
+#include "pictures/drawing/info_drawing.h"
+#include "pictures/pictures.h"
 #include "tests/app_window_fixture.h"
 
 namespace {
@@ -127,6 +129,30 @@ TEST_F(LanguageSwitch, ZoomAndFullScreenStay) {
   // At a zoom the captions take the size of their new text in the zoomed font.
   EXPECT_EQ(form->Label3->size(), form->Label3->sizeHint());
   EXPECT_EQ(SetupBitmap->Scale(), DiagramBitmap->Scale());
+}
+
+// The info box shows its picture in the window's language, drawn at once when the language
+// changes while the box is open, and the stored German picture again after German.
+TEST_F(LanguageSwitch, InfoPictureFollowsWhileTheBoxIsOpen) {
+  const auto shown = [&] {
+    QCoreApplication::processEvents();
+    return form->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const auto imageOf = [](const TBitmap& bitmap) {
+    return QImage(reinterpret_cast<const uchar*>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  bitmap.Width() * 4, QImage::Format_RGB32)
+        .copy();
+  };
+  const QImage stored = QImage(InfoPicturePath).convertToFormat(QImage::Format_RGB32);
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  ASSERT_TRUE(form->Image4->isVisible());
+  EXPECT_EQ(shown(), stored);
+  ChooseInMenu(QStringLiteral("en"));
+  const QImage english = imageOf(DrawInfoPicture(1));
+  EXPECT_EQ(shown(), english);
+  EXPECT_NE(english, stored);
+  ChooseInMenu(QStringLiteral("de"));
+  EXPECT_EQ(shown(), stored);
 }
 
 TEST(LanguageChoice, DesktopLanguagesAndTheCLocale) {

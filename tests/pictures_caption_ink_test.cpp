@@ -31,7 +31,7 @@ void PrintTo(const Caption& c, std::ostream* os) {
 constexpr InkLook kSans{}, kSansBold{InkFace::Sans, true, false},
     kSansItalic{InkFace::Sans, false, true}, kSerif{InkFace::Serif, false, false};
 
-// Every caption of the three view pictures, as the picture maker places them.
+// Every caption of the three view pictures, as the drawing code places them.
 const Caption kCaptions[] = {
     {PictureId::Setup, "Versuchsaufbau", kSansItalic, {10, 11, 102, 21}},
     {PictureId::Setup, "Strahlungs-", kSansBold, {4, 168, 87, 180}},
@@ -71,7 +71,7 @@ TBitmap White(int width, int height, double scale) {
 class CaptionInk : public testing::TestWithParam<Caption> {};
 
 // At 1x the caption is of one colour and its ink fills the same rectangle as in the
-// stored picture, which the picture maker fitted to the same box by the same rule.
+// stored picture, whose maker fitted it to the same box by the same rule.
 TEST_P(CaptionInk, AtOneTimesInkBoxOfTheStoredPicture) {
   const Caption c = GetParam();
   const TBitmap stored = LoadPicture(c.picture);

@@ -26,6 +26,7 @@
 #include "model/lesson/view_descriptions.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/scatter_state.h"
+#include "pictures/info_picture.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -144,6 +145,17 @@ void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
     out[2] = static_cast<std::uint8_t>(pixel[x]);
     out[3] = 0xFF;
   }
+}
+
+// The picture's R, G, B, A bytes in the core's picture buffer, which the page reads.
+const std::uint8_t* KeepPicture(Core& core, const TBitmap& picture) {
+  core.pictureWidth = picture.Width();
+  core.pictureHeight = picture.Height();
+  core.picture.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
+  for (int y = 0; y < picture.Height(); ++y) {
+    ConvertToRgba(picture, y, 0, picture.Width(), core.picture);
+  }
+  return core.picture.data();
 }
 
 }  // namespace
@@ -522,16 +534,21 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosi
       ViewPictureKind::Diagram, ViewPictureKind::Spectrum, ViewPictureKind::Setup};
   Core& core = TheCore();
   scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
-  const TBitmap picture =
-      DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
-                      StartPositions{anglePosition, energyPosition, zoom}, scale);
-  core.pictureWidth = picture.Width();
-  core.pictureHeight = picture.Height();
-  core.picture.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
-  for (int y = 0; y < picture.Height(); ++y) {
-    ConvertToRgba(picture, y, 0, picture.Width(), core.picture);
-  }
-  return core.picture.data();
+  return KeepPicture(
+      core, DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
+                            StartPositions{anglePosition, energyPosition, zoom}, scale));
+}
+
+// Whether the page shows its stored info picture (the JPEG with the German text) at this
+// scale in the current language; where not, gs_info_rgba draws it.
+EMSCRIPTEN_KEEPALIVE int gs_info_stored(double scale) {
+  return InfoPictureIsStored(DrawableScale(scale)) ? 1 : 0;
+}
+
+// The info picture drawn at the scale in the current language, as gs_picture_rgba hands out
+// a picture: R, G, B, A bytes until the next call, of gs_picture_width x gs_picture_height.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_info_rgba(double scale) {
+  return KeepPicture(TheCore(), DrawInfoPicture(DrawableScale(scale)));
 }
 EMSCRIPTEN_KEEPALIVE int gs_picture_width() {
   return TheCore().pictureWidth;

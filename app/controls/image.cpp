@@ -4,11 +4,15 @@
 #include <QPainter>
 #include <cmath>
 
+#include "app/language/language_choice.h"
+#include "app/zoom/view_scale.h"
 #include "model/lesson/catalog.h"
 #include "pictures/pictures.h"
 
-TImage::TImage(QWidget* parent, const QString& picturePath) : QWidget(parent), path_(picturePath) {
+TImage::TImage(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_NoMousePropagation);
+  // Its text follows the window's language; it is drawn anew at the next paint.
+  connect(&LanguageEvents::Instance(), &LanguageEvents::Changed, this, [this] { update(); });
 }
 
 TImage::TImage(QWidget* parent, PictureId picture) : QWidget(parent), id_(picture) {
@@ -16,7 +20,17 @@ TImage::TImage(QWidget* parent, PictureId picture) : QWidget(parent), id_(pictur
 }
 
 const TBitmap& TImage::Picture() const {
-  if (!picture_) picture_.emplace(path_.isEmpty() ? TBitmap() : LoadPictureBitmap(path_));
+  if (id_) {
+    if (!picture_) picture_.emplace();
+    return *picture_;
+  }
+  // Sharp at the screen's scale times the zoom, in the window's language.
+  const double scale = ViewScaleOf(*this, zoom_);
+  if (!picture_ || picture_->Scale() != scale || captionsLanguage_ != LanguageGeneration()) {
+    picture_.reset();  // the old one's memory first, at 4x it is 24 MB
+    picture_.emplace(LoadInfoPictureAt(scale));
+    captionsLanguage_ = LanguageGeneration();
+  }
   return *picture_;
 }
 
@@ -50,9 +64,10 @@ void TImage::Show(const TBitmap& picture) {
     painter.drawImage(0, 0, image);
     return;
   }
-  // A view's background is drawn at the screen's scale times the zoom and lands 1:1; the
-  // stored info picture is enlarged smoothly. The target is given as a rectangle, since a
-  // painter draws an image of a ratio below 1 at its pixel size.
+  // A picture drawn at the screen's scale times the zoom lands 1:1; one beyond the largest
+  // scale the core draws, or the stored info picture on a screen of another ratio, is
+  // scaled smoothly. The target is given as a rectangle, since a painter draws an image of
+  // a ratio below 1 at its pixel size.
   const double ratio = picture.Scale() / zoom_;
   const double screen = painter.device()->devicePixelRatioF();
   const bool oneToOne = std::abs(ratio - screen) <= 1e-9 * screen;

@@ -1,7 +1,6 @@
 // An image control: holds one built-in picture and shows it 1:1 at its top-left corner.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <optional>
 
@@ -15,19 +14,20 @@ class TImage : public QWidget, public Zoomable {
   Q_OBJECT
 
  public:
-  // A stored picture, loaded when it is first shown or asked for; one that cannot be
-  // loaded leaves the control empty.
-  TImage(QWidget* parent, const QString& picturePath);
+  // The info picture: the stored one in German at one device pixel per layout pixel, drawn
+  // at the screen's scale times the zoom and in the window's language otherwise; made when
+  // it is first shown or asked for.
+  explicit TImage(QWidget* parent);
   // A view's background, which the core draws at any scale: empty until SetScale.
   TImage(QWidget* parent, PictureId picture);
 
-  // The stored picture (empty for a view's background).
+  // The info picture as it is shown now (empty for a view's background).
   const TBitmap& Picture() const;
   // A view's background, packed, as the views restore themselves from it (empty for a
   // stored picture).
   const PackedPicture& Background() const { return background_; }
-  // A view's background is drawn anew at the scale; a stored picture stays as it is and is
-  // shown at its logical size.
+  // A view's background is drawn anew at the scale; the info picture follows the screen and
+  // the zoom by itself and is shown at its logical size.
   void SetScale(double scale);
   // Shown over zoom times its layout size.
   void SetZoom(double zoom) override;
@@ -40,10 +40,11 @@ class TImage : public QWidget, public Zoomable {
 
   std::optional<PictureId> id_;
   PackedPicture background_;
-  // The info box's photograph: 1.5 MB of pixels that most lessons never show.
-  QString path_;
+  // The info box's picture: 1.5 MB of pixels at 1x, and four times that at 2x, that most
+  // lessons never show.
   mutable std::optional<TBitmap> picture_;
   double zoom_ = 1;
-  unsigned captionsLanguage_ = 0;  // the catalog's language generation of the captions
+  // The catalog's language generation of the captions, or of the info picture's text.
+  mutable unsigned captionsLanguage_ = 0;
   ColourProfile colours_ = ColourProfile::Standard;  // the profile the background is drawn in
 };

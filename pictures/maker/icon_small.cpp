@@ -6,7 +6,6 @@
 #include <stdexcept>
 
 #include "pictures/maker/icon_design.h"
-#include "pictures/maker/picture_makers.h"
 
 namespace {
 

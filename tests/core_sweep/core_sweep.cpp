@@ -13,6 +13,8 @@
 //                                  device pixels per layout pixel (1 unless given), with the
 //                                  labels and captions in LANGUAGE (de unless given), in the
 //                                  colour profile PROFILE ("standard" unless given)
+//   core_sweep info                one line per language and scale (1 and 2): a digest of the
+//                                  info picture's pixels as the drawing code draws them
 //   core_sweep position ANGLE ENERGY   every value of one position, for diagnosis
 #include <array>
 #include <cinttypes>
@@ -36,6 +38,7 @@
 #include "model/physics/kinematics.h"
 #include "model/physics/scatter_state.h"
 #include "model/physics/spectrum.h"
+#include "pictures/drawing/info_drawing.h"
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/scale.h"
@@ -173,6 +176,22 @@ int SweepPixels(int count, double scale) {
   return 0;
 }
 
+// The info picture's text comes from the catalog and its glyphs from the embedded faces in
+// both editions: every language at both scales gives the same pixels.
+int SweepInfo() {
+  for (const CatalogLanguage& language : CatalogLanguages()) {
+    SetCurrentLanguage(language.Code);
+    for (const double scale : {1.0, 2.0}) {
+      Digest digest;
+      const TBitmap picture = DrawInfoPicture(scale);
+      AddBitmap(digest, picture);
+      std::printf("info %s at %g: %d x %d %016" PRIx64 "\n", language.Code, scale, picture.Width(),
+                  picture.Height(), digest.Value());
+    }
+  }
+  return 0;
+}
+
 int ShowPosition(int angle, int energy) {
   Position p;
   Compute(angle, energy, p);
@@ -230,6 +249,8 @@ int main(int argc, char** argv) {
       SetCurrentColourProfile(*profile);
       return SweepPixels(count, scale);
     }
+  } else if (mode == "info" && argc == 2) {
+    return SweepInfo();
   } else if (mode == "position" && argc == 4) {
     const int angle = std::atoi(argv[2]);
     const int energy = std::atoi(argv[3]);
@@ -240,6 +261,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: core_sweep angles FIRST LAST | pixels COUNT [SCALE [LANGUAGE [PROFILE]]] "
-               "| position ANGLE ENERGY\n");
+               "| info | position ANGLE ENERGY\n");
   return 2;
 }

@@ -155,3 +155,47 @@ describe('pictures of the views', () => {
     assert.deepEqual((await session.requests()).filter((url) => !url.startsWith('file:')), []);
   });
 });
+
+// The info box's picture: the stored JPEG in German at 1×; drawn by the core at the page's
+// scale in any other case, the desktop window's picture pixel for pixel.
+describe('the info picture', () => {
+  const shownInfo = async (language, scale, query) => {
+    const session = await openPage(language, scale, query);
+    try {
+      const { page } = session;
+      await page.evaluate(() => window.gammastreu.ready.then(() => true));
+      await page.click('#Button3');
+      await page.waitForFunction(() => {
+        const image = document.getElementById('Image4');
+        return image.src !== '' && image.complete && image.naturalWidth > 0;
+      });
+      const shown = await page.evaluate(() => {
+        const image = document.getElementById('Image4');
+        return { src: image.src, width: image.naturalWidth, height: image.naturalHeight };
+      });
+      assert.deepEqual(await session.problems(), []);
+      return shown;
+    } finally {
+      await session.close();
+    }
+  };
+  const pngOf = (src) => decodePng(Buffer.from(src.slice(src.indexOf(',') + 1), 'base64'));
+
+  it('is the stored picture in German at 1×', async () => {
+    const shown = await shownInfo('de-DE', 1, '?massstab=1');
+    assert.ok(shown.src.startsWith('data:image/jpeg'), shown.src.slice(0, 30));
+    assert.deepEqual([shown.width, shown.height], [768, 482]);
+  });
+
+  for (const [language, scale] of [['en', 1], ['en', 2], ['de', 2]]) {
+    it(`is drawn in ${language} at ${scale}×, as the desktop draws it`, async () => {
+      const shown = await shownInfo(`${language}-GB`, scale, `?massstab=1&sprache=${language}`);
+      assert.ok(shown.src.startsWith('data:image/png'), shown.src.slice(0, 30));
+      const png = pngOf(shown.src);
+      const desktop = nativeReference([POSITION], [], scale, language).info;
+      assert.deepEqual([png.width, png.height], [desktop.width, desktop.height]);
+      assert.deepEqual([png.width, png.height], [768 * scale, 482 * scale]);
+      assert.equal(firstDifference(png.rgba, desktop.rgba, png.width), null);
+    });
+  }
+});

@@ -29,13 +29,13 @@ function openPage(language, scale = 1, query = '?massstab=1') {
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale, on a screen of the given device pixel ratio, in the given language of the window and
-// the colour profile named.
-function nativeReference(positions, cursorColumns = [], scale = 1, language = 'de', profile = 'standard') {
+// locale, on a screen of the given device pixel ratio, in the given language (the window's
+// own choice where null) and the colour profile named; and its info picture.
+function nativeReference(positions, cursorColumns = [], scale = 1, language = null, profile = 'standard') {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
-               [folder, `language:${language}`, `profile:${profile}`, ...positions.map((p) => p.join(',')),
-                ...cursorColumns.map((x) => `cursor:${x}`)],
+               [folder, ...(language ? [`language:${language}`] : []), `profile:${profile}`,
+                ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
                         QT_SCALE_FACTOR: String(scale) },
                  stdio: ['ignore', 'ignore', 'inherit'] });
@@ -48,8 +48,10 @@ function nativeReference(positions, cursorColumns = [], scale = 1, language = 'd
     }
     byPosition.set(entry.position, { texts: entry, views });
   }
+  const info = { width: all.info[0], height: all.info[1],
+                 rgba: fs.readFileSync(path.join(folder, 'info.rgba')) };
   fs.rmSync(folder, { recursive: true, force: true });
-  return { byPosition, cursor: all.cursor };
+  return { byPosition, cursor: all.cursor, info };
 }
 
 // Where the page is compared with the desktop: the start, then each keyboard action on a

@@ -21,6 +21,7 @@
 #include "app/zoom/zoomable.h"
 #include "draw/slider_step.h"
 #include "pictures/load_picture.h"
+#include "pictures/pictures.h"
 #include "platform/scale.h"
 #include "tests/app_window_fixture.h"
 #include "tests/support/view_set.h"
@@ -351,6 +352,22 @@ TEST_P(AtZoom, InfoPictureFillsItsPlace) {
                   std::abs(got.blue() - expected.blue()),
               24)
         << "corner " << corner.x() << ", " << corner.y();
+  }
+}
+
+// At a zoom the info picture is drawn at the zoom, not enlarged: the screen shows its
+// pixels 1:1. At 100 % in German it is the stored picture.
+TEST_P(AtZoom, InfoPictureDrawnAtTheZoom) {
+  QTest::mouseClick(form->Button3, Qt::LeftButton);
+  const QImage shown = form->Image4->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const TBitmap& picture = form->Image4->Picture();
+  EXPECT_EQ(picture.Scale(), std::clamp(zoom, kMinScale, kMaxScale));
+  ASSERT_EQ(shown.size(), QSize(picture.Width(), picture.Height()));
+  const QImage drawn(reinterpret_cast<const uchar*>(picture.Bits()), picture.Width(),
+                     picture.Height(), picture.Width() * 4, QImage::Format_RGB32);
+  EXPECT_TRUE(shown == drawn) << "the picture is shown 1:1";
+  if (zoom == 1) {
+    EXPECT_TRUE(drawn == QImage(InfoPicturePath).convertToFormat(QImage::Format_RGB32));
   }
 }
 

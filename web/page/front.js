@@ -275,6 +275,7 @@
         box.fit();
         box.paint();
       }
+      if (!overlay.hidden) loadInfoPicture();
       // A switch of layout gives the sliders other lengths and places.
       for (const slider of Object.values(sliders)) slider.place();
       if (!PageFit.column()) GammastreuHitAreas.apply();
@@ -393,7 +394,7 @@
     // screen and the browser has time, or at once when the box opens before.
     const infoPicture = byId('Image4');
     const loadInfoPicture = () => {
-      if (!infoPicture.src && infoPicture.dataset.src) infoPicture.src = infoPicture.dataset.src;
+      if (infoPicture.dataset.src) GammastreuPictures.showInfo(core);
     };
     byId('Button3').addEventListener('click', () => {
       loadInfoPicture();
@@ -473,6 +474,7 @@
       DrawSetup();
       [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
       byId('Image4Text').textContent = core.ccall('gs_info_text', 'string', ['string'], [separator]);
+      if (!overlay.hidden) loadInfoPicture();
     });
 
     window.gammastreu.sliders = sliders;

@@ -134,6 +134,36 @@ const GammastreuPictures = (function () {
     action(lastView);
   }
 
+  // The info picture: the stored JPEG where the core says that is what the German window
+  // shows (at 1x), otherwise drawn by the core in the page's language at the scale the
+  // picture covers on the screen, so that its text is sharp at every fit and zoom.
+  const INFO_WIDTH = 768;
+  let infoShown = null;
+  function infoScale(image) {
+    if (!PageFit.column()) return PageFit.scale();
+    const width = image.getBoundingClientRect().width * DeviceScale.current();
+    return width > 0 ? Math.round((width / INFO_WIDTH) * 1e6) / 1e6 : PageFit.scale();
+  }
+  function showInfo(core) {
+    const image = document.getElementById('Image4');
+    const scale = infoScale(image);
+    const key = `${core.UTF8ToString(core._gs_language())} ${scale}`;
+    if (key === infoShown) return;
+    infoShown = key;
+    if (core._gs_info_stored(scale)) {
+      image.src = image.dataset.src;
+      return;
+    }
+    const pointer = core._gs_info_rgba(scale);
+    const canvas = document.createElement('canvas');
+    canvas.width = core._gs_picture_width();
+    canvas.height = core._gs_picture_height();
+    const pixels = new ImageData(canvas.width, canvas.height);
+    pixels.data.set(core.HEAPU8.subarray(pointer, pointer + canvas.width * canvas.height * 4));
+    canvas.getContext('2d').putImageData(pixels, 0, 0);
+    image.src = canvas.toDataURL('image/png');
+  }
+
   window.gammastreu.ready.then((gammastreu) => {
     const { core, sliders } = gammastreu;
     gammastreu.pictureBlob = (id, scale) =>
@@ -154,5 +184,5 @@ const GammastreuPictures = (function () {
     });
   });
 
-  return { pictureBlob, fileName };
+  return { pictureBlob, fileName, showInfo };
 })();

@@ -8,9 +8,11 @@
 //
 // Usage: native_reference <output folder> [language:CODE] [profile:NAME] <angle,energy,zoom>...
 //        [cursor:X]...
-// "language:en" switches the window's language (German unless given) before what follows;
-// profile:projektor draws in that colour profile (the standard one unless given).
-// Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
+// "language:en" switches the window's language (its own choice unless given) before what
+// follows; profile:projektor draws in that colour profile (the standard one unless given).
+// Writes readouts.json, <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba and info.rgba,
+// the info box's picture as the window shows it (its size in readouts.json), in the window's
+// language or the one named.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -120,7 +122,7 @@ int main(int argc, char** argv) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
     if (argument.startsWith(QLatin1String("language:"))) {
       if (!SwitchLanguage(argument.mid(9), false)) {
-        std::fprintf(stderr, "not a language: %s\n", argv[i]);
+        std::fprintf(stderr, "no such language: %s\n", argv[i]);
         return 2;
       }
       continue;
@@ -159,7 +161,10 @@ int main(int argc, char** argv) {
     entry.insert(QStringLiteral("stem"), stem);
     positions.append(entry);
   }
+  const TBitmap& info = form.Image4->Picture();
+  if (!WriteRgba(info, folder.filePath(QStringLiteral("info.rgba")))) return 1;
   QJsonObject all;
+  all.insert(QStringLiteral("info"), QJsonArray{info.Width(), info.Height()});
   all.insert(QStringLiteral("positions"), positions);
   all.insert(QStringLiteral("cursor"), cursor);
   QFile out(folder.filePath(QStringLiteral("readouts.json")));
