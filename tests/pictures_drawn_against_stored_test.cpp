@@ -17,7 +17,7 @@ namespace {
 struct DrawnCase {
   const char* name;
   PictureId id;
-  TBitmap (*draw)(double);
+  TBitmap (*draw)(double, const PicturePalette&);
   std::vector<InkBox> captions;
   // Where the drawn shape may lie three pixels off: the spectrum's arrowhead, whose smooth
   // arms meet the stored stair-stepped strokes only to three pixels at their ends.
@@ -69,7 +69,7 @@ class DrawnAgainstStored : public testing::TestWithParam<DrawnCase> {};
 TEST_P(DrawnAgainstStored, ShapesInTheStoredPlacesAndColours) {
   const DrawnCase& c = GetParam();
   const TBitmap stored = LoadPicture(c.id);
-  const TBitmap drawn = c.draw(1);
+  const TBitmap drawn = c.draw(1, StandardPicturePalette);
   ASSERT_EQ(drawn.Width(), stored.Width());
   ASSERT_EQ(drawn.Height(), stored.Height());
   int wrong = 0;
@@ -98,7 +98,7 @@ TEST_P(DrawnAgainstStored, ShapesInTheStoredPlacesAndColours) {
 TEST_P(DrawnAgainstStored, CaptionsInkWhereTheStoredOnes) {
   const DrawnCase& c = GetParam();
   const TBitmap stored = LoadPicture(c.id);
-  const TBitmap drawn = c.draw(1);
+  const TBitmap drawn = c.draw(1, StandardPicturePalette);
   for (const InkBox& box : c.captions) {
     const InkBox want = InkIn(stored, box);
     const InkBox got = InkIn(drawn, box);
