@@ -265,8 +265,6 @@ TEST_F(FirstPressOfAKey, RepeatsWaitForTheSlidersAnswer) {
     EXPECT_FALSE(Feed(Press(c.code, time, c.modifiers)));
     EXPECT_FALSE(Feed(Release(c.code, time++, c.modifiers)));
     EXPECT_TRUE(FeedRepeats(c.code, c.modifiers, 200, time));
-    // The event loop coming round before Qt delivers the first press changes nothing.
-    QCoreApplication::processEvents();
     EXPECT_EQ(form->ScrollBar2->Position(), 1000);
 
     Deliver(c.code, c.modifiers, c.key);
@@ -321,6 +319,9 @@ TEST_F(FirstPressOfAKey, PressesNobodyAnswersGoBackToQt) {
     EXPECT_FALSE(Feed(Press(ACode, time)));
     EXPECT_FALSE(Feed(Release(ACode, time++)));
     EXPECT_TRUE(FeedRepeats(ACode, 0, 20, time));
+    // The event loop coming round before Qt delivers the first press changes nothing.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(givenBack.empty());
     if (handled) Deliver(ACode, 0, Qt::Key_A);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 
