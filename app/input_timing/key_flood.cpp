@@ -23,7 +23,9 @@ namespace {
 // 25 to 30 times a second) or they waited in the queue while the steps before them were
 // drawn. Measured on the program's own clock from the end of its last step, this holds a
 // flood whether the sender or the program is the slow one; the gaps between the window
-// system's stamps of arrival grow on a slow machine, and would let the flood through.
+// system's stamps of arrival grow on a slow machine, and would let the flood through. A
+// drawing slower than this lets one press through, and the queue does the rest: the repeats
+// behind it are held because its step is not taken yet (passAwaitingStep).
 constexpr qint64 BusyWithinMs = 16;
 // Held steps are applied in slices of this length, so that the event reader's queue is
 // emptied between them whatever the input rate.

@@ -10,8 +10,9 @@
 // and the reader's queue is emptied at once: what waits is a count, not ten thousand events.
 //
 // A press is held only when it repeats the previous press (same key, same modifiers)
-// while the program is busy with that key's steps (held steps wait, or the last step was
-// taken less than a frame before), the key is one the focused slider answers, and no
+// while the program is busy with that key's steps (held steps wait, a press of it that went
+// to Qt has not had its step yet, or the last step was taken less than a frame before), the
+// key is one the focused slider answers, and no
 // click, focus change or other press that Qt has not yet delivered lies before it (except
 // presses of the held key itself: the same step in another order is the same). Any other
 // input first applies the held steps, so every step lands on the slider it was meant for,
@@ -20,8 +21,10 @@
 // The first press of a key no slider has answered yet has to reach one through Qt before
 // the key is known. Its repeats that the reader finds behind it before it has arrived wait
 // here; once the slider answers the first press they are its steps, and if nobody answers
-// it they go back to Qt through the window system, in order. So what is held depends only on
-// the order of the queue, not on how fast the program works through it.
+// it they go back to Qt through the window system, in order. What a flood lets through
+// thus depends on the order of the queue, not on how fast the program works through it: a
+// press goes Qt's way only when nothing of its kind is waiting or on its way before it
+// and the program has taken no step for a frame.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
