@@ -319,13 +319,15 @@ TEST_F(FirstPressOfAKey, PressesNobodyAnswersGoBackToQt) {
     EXPECT_FALSE(Feed(Press(ACode, time)));
     EXPECT_FALSE(Feed(Release(ACode, time++)));
     EXPECT_TRUE(FeedRepeats(ACode, 0, 20, time));
+    EXPECT_TRUE(Feed(Press(ACode, time)));  // its release comes after they went back
     // The event loop coming round before Qt delivers the first press changes nothing.
     QCoreApplication::processEvents();
     EXPECT_TRUE(givenBack.empty());
     if (handled) Deliver(ACode, 0, Qt::Key_A);
     for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(Feed(Release(ACode, time)));
 
-    ASSERT_EQ(givenBack.size(), 40u);
+    ASSERT_EQ(givenBack.size(), 41u);
     for (std::size_t i = 0; i < givenBack.size(); ++i) {
       XEvent expected = (i % 2 == 0 ? Press : Release)(ACode, 50001 + i / 2, 0);
       EXPECT_EQ(givenBack[i], expected) << "event " << i;

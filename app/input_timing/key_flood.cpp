@@ -227,7 +227,9 @@ void KeyFlood::TakeWaitingAsSteps(int key, QWidget* slider) {
 
 void KeyFlood::GiveBackWaiting() {
   WaitingRun run = std::exchange(state.run, {});
+  // A release still to come goes to Qt too: it must not lose the release of a press it gets.
   state.lastPressWaiting = false;
+  state.lastPressHeld = false;
   for (const WindowEvent& event : run.events) giveBack_(event);
 }
 
