@@ -34,33 +34,13 @@ for tool in xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "needs $tool" >&2; exit 2; }
 done
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/flood/program_session.sh
+source tests/flood/program_session.sh
 
 manager=$WINDOW_MANAGER_PID
-LANG=de_DE.UTF-8 LC_ALL= "$program" 2>"${PROGRAM_LOG:-/dev/null}" &
-pid=$!
-pids+=("$pid")
+start_program "$program" "${PROGRAM_LOG:-/dev/null}"
 
 rss_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"; }
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/${1:-$pid}/stat"; }
-# Waits until the program has used no processor time for half a second: every queued
-# event has been handled and drawn.
-settle() {
-  local before after
-  after=$(cpu_ticks)
-  while :; do
-    sleep 0.5
-    before=$after
-    after=$(cpu_ticks)
-    [ "$before" = "$after" ] && break
-  done
-}
 repeat() { local word=$1 count=$2; for ((i = 0; i < count; i++)); do printf '%s ' "$word"; done; }
 # One chunk: 10,000 presses that end where they began, every press a step.
 if [ "$mode" = fast ]; then
@@ -74,16 +54,7 @@ else
   chunk() { xdotool key --delay 0 $named; }
 fi
 
-window=$(xdotool search --sync --name '^Gammastreu$' | head -n 1)
-settle
-read -r wx wy < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }')
-# The focus mark: two yellow rows just above the focused energy slider, which lies at
-# (24, 493) in the window, 209 x 12 pixels; the energy field lies below it at (24, 512).
-slider_marked() {
-  "$grab" "$((wx + 40))" "$((wy + 491))" 1 1 "$work/mark.ppm" 2>/dev/null
-  [ "$(tail -c 3 "$work/mark.ppm" | od -An -tx1 | tr -d ' \n')" = ffff00 ]
-}
+find_window
 # A click on the slider's left arrow gives it the keyboard focus (and takes one step).
 xdotool mousemove "$((wx + 28))" "$((wy + 499))" click 1
 xdotool key Home
@@ -114,17 +85,8 @@ echo "growth from 10,000 presses to the end: $(((rss - first) / 1024)) MB ($((rs
 # Clicks right after the flood: into the energy field (the mark leaves the slider), back
 # onto the slider's thumb (the mark returns), three times; each must land within 2 s.
 status=0
-click_lands() {
-  local x=$1 y=$2 want=$3 t
-  xdotool mousemove "$((wx + x))" "$((wy + y))" click 1
-  for ((t = 0; t < 20; t++)); do
-    if slider_marked; then [ "$want" = marked ] && return 0; else [ "$want" = free ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 for ((c = 1; c <= 3; c++)); do
-  if click_lands 48 523 free && click_lands 40 499 marked; then
+  if click_lands 48 523 free 20 && click_lands 40 499 marked 20; then
     echo "click pair $c after the flood reached the energy field and the slider"
   else
     echo "click pair $c after the flood did not reach its control within 2 s" >&2

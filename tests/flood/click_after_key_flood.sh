@@ -18,58 +18,18 @@ if [ "${1-}" != --on-display ]; then
 fi
 shift
 program=$1 grab=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck source=tests/flood/program_session.sh
+source "$(dirname "$0")/program_session.sh"
 
-LANG=de_DE.UTF-8 LC_ALL= "$program" 2>/dev/null &
-pid=$!
-pids+=("$pid")
-
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-settle() {
-  local before after
-  after=$(cpu_ticks)
-  while :; do
-    sleep 0.5
-    before=$after
-    after=$(cpu_ticks)
-    [ "$before" = "$after" ] && break
-  done
-}
-window=$(xdotool search --sync --name '^Gammastreu$' | head -n 1)
-settle
-place() {
-  xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } END { print x, y }'
-}
-read -r wx wy < <(place)
-# The focus mark's rows just above the energy slider (24, 493 in the window, 209 x 12).
-slider_marked() {
-  "$grab" "$((wx + 40))" "$((wy + 491))" 1 1 "$work/mark.ppm" 2>/dev/null
-  [ "$(tail -c 3 "$work/mark.ppm" | od -An -tx1 | tr -d ' \n')" = ffff00 ]
-}
-# Clicks at a place of the window, then waits up to 1.5 s for the mark to be as wanted.
-click_lands() {
-  local x=$1 y=$2 want=$3 t
-  xdotool mousemove "$((wx + x))" "$((wy + y))" click 1
-  for ((t = 0; t < 15; t++)); do
-    if slider_marked; then [ "$want" = marked ] && return 0; else [ "$want" = free ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+start_program "$program"
+find_window
 
 # The slider's left arrow: focus, and one step down from the start. The window manager may
 # still be placing the window, so the place is read again until the click lands.
 for ((try = 1; ; try++)); do
   click_lands 28 499 marked && break
   [ "$try" -lt 10 ] || { echo "the first click did not focus the energy slider" >&2; exit 1; }
-  read -r wx wy < <(place)
+  read_place
 done
 xdotool key Home
 settle
