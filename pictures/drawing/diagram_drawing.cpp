@@ -29,6 +29,6 @@ TBitmap DrawDiagramPicture(double scale) {
   PutInkText(picture, TrIn("picture caption", "Electron"), {InkFace::Sans, false, false},
              {139, 197, 176, 205}, kInk);
   PutInkText(picture, TrIn("picture caption", "Momentum diagram"), {InkFace::Sans, false, true},
-             {9, 11, 103, 24}, kInk);
+             {9, 11, 103, 24, InkAnchor::Left}, kInk);
   return picture;
 }

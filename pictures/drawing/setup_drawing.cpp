@@ -26,9 +26,11 @@ TBitmap DrawSetupPicture(double scale) {
   TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
   PutInkText(picture, TrIn("picture caption", "Experimental setup"), {InkFace::Sans, false, true},
-             {10, 11, 102, 21}, kTitleInk);
-  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook, {4, 168, 87, 180}, kInk);
-  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook, {5, 184, 46, 196}, kInk);
+             {10, 11, 102, 21, InkAnchor::Left}, kTitleInk);
+  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook,
+             {4, 168, 87, 180, InkAnchor::Left}, kInk);
+  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook,
+             {5, 184, 46, 196, InkAnchor::Left}, kInk);
 
   // The source: a blue block in a one-pixel dark frame.
   canvas.FillRect(12, 205, 39, 214, kInk);

@@ -49,6 +49,6 @@ TBitmap DrawSpectrumPicture(double scale) {
   PutInkText(picture, "/", kSerif, {638, 186, 647, 208}, kInk);
   PutInkText(picture, "pm", kSerif, {645, 197, 667, 208}, kInk);
   PutInkText(picture, TrIn("picture caption", "Spectrum"), {InkFace::Sans, false, true},
-             {17, 4, 71, 17}, kInk);
+             {17, 4, 71, 17, InkAnchor::Left}, kInk);
   return picture;
 }

@@ -21,6 +21,7 @@
 #include "draw/view_labels.h"
 #include "model/lesson/catalog.h"
 #include "pictures/drawing/picture_drawing.h"
+#include "platform/ink_text.h"
 #include "platform/text_boxes.h"
 #include "tests/app_window_fixture.h"
 
@@ -245,6 +246,31 @@ TEST_P(TextFit, ViewLabelsAndPictureCaptions) {
   EXPECT_NO_THROW(DrawSetupPicture(scale));
   EXPECT_NO_THROW(DrawSpectrumPicture(scale));
   EXPECT_NO_THROW(DrawDiagramPicture(scale));
+}
+
+// The pictures' captions, fitted to the German words' boxes: in every language, at both
+// scales, a caption too long for its box is made smaller only down to three quarters of the
+// size at which a line's letters fill the box's height, and grows wider than the box there.
+TEST(PictureCaptions, NoSmallerThanThreeQuartersOfTheirLinesSizeInEveryLanguage) {
+  for (const char* language : {"de", "en", "qps"}) {
+    SwitchLanguage(QString::fromLatin1(language), false);
+    for (double scale : {1.0, 2.0}) {
+      EXPECT_NO_THROW(DrawSetupPicture(scale)) << language;
+      EXPECT_NO_THROW(DrawSpectrumPicture(scale)) << language;
+      EXPECT_NO_THROW(DrawDiagramPicture(scale)) << language;
+    }
+  }
+  SwitchLanguage(QStringLiteral("de"), false);
+  const std::vector<InkFit> fits = InkFitsMade();
+  // The pseudo-language's captions are among them.
+  EXPECT_TRUE(std::any_of(fits.begin(), fits.end(),
+                          [](const InkFit& fit) { return fit.text.starts_with("["); }));
+  for (const InkFit& fit : fits) {
+    EXPECT_GE(4 * fit.pixelSize, 3 * fit.lineFillingSize)
+        << "\u201C" << fit.text << "\u201D at " << fit.pixelSize << " px in a box of "
+        << fit.boxWidth << " x " << fit.boxHeight << " a line fills it at " << fit.lineFillingSize
+        << " px";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit,
