@@ -187,6 +187,8 @@ void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBo
     box.right = std::max(box.right, inkLeft + fit.ink.Width() - 1);
   }
   const int inkTop = box.top + (boxHeight - fit.Height()) / 2 - (fit.top - fit.ink.top);
+  // An accent over a capital may rise above the box.
+  box.top = std::min(box.top, inkTop);
   const double scale = target.Scale();
   const double originX = (inkLeft - fit.ink.left) * scale;
   const double originY = (inkTop - fit.ink.top) * scale;

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTextLayout>
 
+#include "app/controls/caption.h"
 #include "app/language/language_choice.h"
 #include "app/series/series_window.h"
 #include "draw/view_labels.h"
@@ -180,6 +181,9 @@ struct FitCase {
   const char* language;
   double zoom;
 };
+void PrintTo(const FitCase& fit, std::ostream* out) {
+  *out << fit.language << " at zoom " << fit.zoom;
+}
 
 class TextFit : public ShownWindow, public ::testing::WithParamInterface<FitCase> {
  protected:
@@ -246,6 +250,56 @@ TEST_P(TextFit, ViewLabelsAndPictureCaptions) {
   EXPECT_NO_THROW(DrawSetupPicture(scale));
   EXPECT_NO_THROW(DrawSpectrumPicture(scale));
   EXPECT_NO_THROW(DrawDiagramPicture(scale));
+}
+
+// What gives way must come back: German after the pseudo-language, also after a zoom in
+// between, has every control's place, size and font of a German start.
+using LanguageRoundTrip = ShownWindow;
+TEST_F(LanguageRoundTrip, GermanAfterThePseudoLanguageAndAZoomIsAsAtTheStart) {
+  QStandardPaths::setTestModeEnabled(true);
+  const auto layout = [this] {
+    QStringList places;
+    for (const QWidget* widget : form->Surface()->findChildren<QWidget*>()) {
+      if (widget->objectName().isEmpty()) continue;
+      const QRect r = widget->geometry();
+      places << widget->objectName() + QStringLiteral(" %1,%2 %3x%4 %5px")
+                                           .arg(r.x())
+                                           .arg(r.y())
+                                           .arg(r.width())
+                                           .arg(r.height())
+                                           .arg(widget->font().pixelSize());
+    }
+    return places;
+  };
+  const QStringList german = layout();
+  ASSERT_TRUE(SwitchLanguage(QStringLiteral("qps"), false));
+  EXPECT_NE(layout(), german);
+  form->ApplyZoom(2, false);
+  form->ApplyZoom(1, false);
+  ASSERT_TRUE(SwitchLanguage(QStringLiteral("de"), false));
+  EXPECT_EQ(layout(), german);
+}
+
+// A caption whose word stays too long at the smallest size wraps onto lines of its box, and
+// a short text after it has the caption's own font and one line again.
+TEST(Caption, WrapsWhereTheSmallestSizeIsNotEnoughAndComesBack) {
+  QWidget panel;
+  panel.resize(300, 200);
+  QFont font;
+  font.setPixelSize(13);
+  TCaption caption(&panel, 80, font);
+  caption.SetCaption(QStringLiteral("Kurz"));
+  const QSize shortSize = caption.size();
+  caption.SetCaption(QStringLiteral("Langes Wortungetüm und noch eins"));
+  EXPECT_EQ(caption.font().pixelSize(), 10);
+  EXPECT_TRUE(caption.wordWrap());
+  EXPECT_EQ(caption.width(), 80);
+  EXPECT_GT(caption.height(), 2 * QFontMetrics(caption.font()).height() - 1);
+  EXPECT_TRUE(Nothing(CutOff(caption)));
+  caption.SetCaption(QStringLiteral("Kurz"));
+  EXPECT_EQ(caption.font().pixelSize(), 13);
+  EXPECT_FALSE(caption.wordWrap());
+  EXPECT_EQ(caption.size(), shortSize);
 }
 
 // The pictures' captions, fitted to the German words' boxes: in every language, at both
