@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/controls/caption.h"
 #include "app/controls/window_style.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
@@ -54,12 +55,11 @@ TPanel* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
   return Place(new TPanel(parent, bevelWidth), name, left, top, width, height);
 }
 
-// A label's size follows its text; the font substitute sets the width.
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text,
-                  bool bold) {
-  auto* label = new QLabel(text, parent);
+// A label's size follows its text, within the box its place leaves it (boxWidth, up to the
+// next control or the panel's bevel); the font substitute sets the width.
+TCaption* MakeLabel(QWidget* parent, const char* name, int left, int top, int boxWidth, bool bold) {
+  auto* label = new TCaption(parent, boxWidth, WindowFont(10, bold));
   label->setObjectName(QString::fromLatin1(name));
-  label->setFont(WindowFont(10, bold));
   SetTextColor(label, CurrentWindowColours().Caption);
   label->setAttribute(Qt::WA_NoMousePropagation);
   label->move(left, top);
@@ -103,8 +103,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, int left, int top, in
 void SetWindowTexts(TForm1& form) {
   static QString shownCursorWord;
   const auto caption = [](QLabel* label, const QString& text) {
-    label->setText(text);
-    label->adjustSize();
+    static_cast<TCaption*>(label)->SetCaption(text);
   };
   // TRANSLATORS: captions beside the momentum diagram's read-outs; about 150 pixels wide.
   caption(form.Label4, QTr("Electron momentum"));
@@ -162,10 +161,12 @@ TForm1::TForm1(const StartPositions& start, QWidget* parent) : QWidget(parent), 
   scrollArea_->setWidget(surface_);
 
   CreateControls();
-  // The captions in the current language, now and after every switch; the zoom's record
-  // below takes the labels' sizes from their first texts.
-  ApplyTextsNowAndOnChange(this, [this] { SetWindowTexts(*this); });
+  // The zoom records every control's own place and font before the texts come, so that a
+  // caption or field that gives way to a long text in the first language is not taken for
+  // the layout.
   layout_.Record(*this, *surface_);
+  // The captions in the current language, now and after every switch.
+  ApplyTextsNowAndOnChange(this, [this] { SetWindowTexts(*this); });
   SetTabOrder();
   FormCreate(this);
   ConnectHandlers();
@@ -223,18 +224,18 @@ void TForm1::CreateControls() {
 
   Image3 = Place(new TImage(Panel1, PictureId::Diagram), "Image3", 8, 8, 480, 340);
   PaintBox1 = Place(new TPaintBox(Panel1), "PaintBox1", 8, 8, 480, 340);
-  Label4 = MakeLabel(Panel1, "Label4", 248, 407, QString(), false);
-  Label5 = MakeLabel(Panel1, "Label5", 248, 383, QString(), false);
-  Label6 = MakeLabel(Panel1, "Label6", 249, 359, QString(), false);
-  Label7 = MakeLabel(Panel1, "Label7", 25, 398, QString(), false);
-  Label8 = MakeLabel(Panel1, "Label8", 25, 365, QString(), false);
+  Label4 = MakeLabel(Panel1, "Label4", 248, 407, 408 - 4 - 248, false);
+  Label5 = MakeLabel(Panel1, "Label5", 248, 383, 408 - 4 - 248, false);
+  Label6 = MakeLabel(Panel1, "Label6", 249, 359, 408 - 4 - 249, false);
+  Label7 = MakeLabel(Panel1, "Label7", 25, 398, 152 - 4 - 25, false);
+  Label8 = MakeLabel(Panel1, "Label8", 25, 365, 152 - 4 - 25, false);
   Edit1 = MakeEdit(Panel1, "Edit1", 152, 364, 41, 19, small, clWindowText, true);
   Edit2 = MakeEdit(Panel1, "Edit2", 152, 396, 41, 19, small, clWindowText, true);
   Edit11 = MakeEdit(Panel1, "Edit11", 408, 356, 73, 19, small, clWindowText, true);
   Edit3 = MakeEdit(Panel1, "Edit3", 408, 380, 73, 19, small, clWindowText, true);
   Edit4 = MakeEdit(Panel1, "Edit4", 408, 404, 73, 19, small, clWindowText, true);
 
-  Label2 = MakeLabel(Panel2, "Label2", 440, 17, QString(), true);
+  Label2 = MakeLabel(Panel2, "Label2", 440, 17, 497 - 2 - 440, true);
   Image1 = Place(new TImage(Panel2, PictureId::Setup), "Image1", 8, 8, 418, 418);
   PaintBox2 = Place(new TPaintBox(Panel2), "PaintBox2", 8, 8, 420, 419);
   Edit7 = MakeEdit(Panel2, "Edit7", 440, 395, 43, 22, largeBold, clBlack, true);
@@ -243,15 +244,16 @@ void TForm1::CreateControls() {
   PaintBox3 = Place(new TPaintBox(Panel3), "PaintBox3", 9, 8, 735, 241);
   PaintBox3->setCursor(Qt::CrossCursor);
   Edit12 = MakeEdit(Panel3, "Edit12", 684, 194, 45, 19, smallBold, clWindowText, false);
+  Edit12->FitWords();
   {
     QPalette palette = Edit12->palette();
     palette.setColor(QPalette::Base, QColorFromTColor(0xD7D7D7));
     Edit12->setPalette(palette);
   }
 
-  Label1 = MakeLabel(Panel4, "Label1", 17, 22, QString(), true);
-  Label9 = MakeLabel(Panel4, "Label9", 72, 67, QString(), true);
-  Label3 = MakeLabel(Panel4, "Label3", 17, 121, QString(), true);
+  Label1 = MakeLabel(Panel4, "Label1", 17, 22, 241 - 2 - 17, true);
+  Label9 = MakeLabel(Panel4, "Label9", 72, 67, 241 - 2 - 72, true);
+  Label3 = MakeLabel(Panel4, "Label3", 17, 121, 241 - 2 - 17, true);
   ScrollBar2 = MakeScrollBar(Panel4, "ScrollBar2", Qt::Horizontal, 16, 45, 209, 12,
                              EnergyPositionMin, EnergyPositionMax, start_.Energy, 10);
   Edit8 = MakeEdit(Panel4, "Edit8", 16, 64, 49, 22, largeBold, clBlack, false);

@@ -166,7 +166,7 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background
   SmoothLine(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6, 1, colours.SourceVector);
 
   canvas.Brush.Color = PhotonLabel.BrushColor;
-  canvas.Font = PhotonLabel.Font;
+  canvas.Font = FittedLabelFont(PhotonLabel);
   canvas.TextOutAt(LabelX, AxisRow - LabelAboveBall - g.H, ShownText(PhotonLabel));
 }
 
@@ -225,8 +225,9 @@ void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
   canvas.LineTo(ArrowBarbX, arrowRow + 6);
   Line(canvas, ArrowEndX, arrowRow, ArrowBarbX, arrowRow - 6);
 
-  // The font is the canvas's first one and the brush is white after the contact ball, as
-  // the label list says.
-  assert(canvas.Font == PhotonLabel.Font && canvas.Brush.Color == PhotonLabel.BrushColor);
+  // The brush is white after the contact ball, as the label list says; the font is the
+  // canvas's first one unless a language's label needs a smaller one.
+  assert(canvas.Brush.Color == PhotonLabel.BrushColor);
+  canvas.Font = FittedLabelFont(PhotonLabel);
   canvas.TextOut(LabelX, AxisRow - LabelAboveBall - g.H, ShownText(PhotonLabel));
 }

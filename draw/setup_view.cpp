@@ -118,7 +118,7 @@ void DrawSetupViewSmooth(TBitmap& setup, const PackedPicture& background, int an
   canvas.StrokeSegment(centre, centre, armEndX + 0.5, armEndY + 0.5, 1, colours.Arm);
 
   canvas.Brush.Color = SpectrometerLabel.BrushColor;
-  canvas.Font = SpectrometerLabel.Font;
+  canvas.Font = FittedLabelFont(SpectrometerLabel);
   canvas.TextOutAt(armEndX - LabelLeftOfArmEnd, armEndY - LabelAboveArmEnd,
                    ShownText(SpectrometerLabel));
 
@@ -154,7 +154,7 @@ void DrawSetupView(TBitmap& setup, const PackedPicture& background, int anglePos
   canvas.LineTo(g.X, g.Y);
 
   canvas.Brush.Color = SpectrometerLabel.BrushColor;
-  canvas.Font = SpectrometerLabel.Font;
+  canvas.Font = FittedLabelFont(SpectrometerLabel);
   canvas.TextOut(g.X - LabelLeftOfArmEnd, g.Y - LabelAboveArmEnd, ShownText(SpectrometerLabel));
 
   // Set last, so the arc lies over the arm, the label's box and the background alike.

@@ -54,37 +54,69 @@ InkRect InkOf(const GlyphRun& run) {
 struct Fit {
   GlyphRun run;
   InkRect ink;
+  // The ink's top as the fit counts it: marks above the top of an "l" (the accents of
+  // capitals) may rise over the box, as they rise over the line in print.
+  int top = 0;
+  int Height() const { return ink.bottom - top + 1; }
+  int lineFillingSize = 0;  // see LineFillingSize
 };
 
-bool FitsBox(const InkRect& ink, int boxWidth, int boxHeight) {
-  return !ink.Empty() && ink.Width() <= boxWidth && ink.Height() <= boxHeight;
+// The top of an "l" in the run's face and size: the letters' ascender line.
+int AscenderTop(const GlyphRun& run) {
+  return InkOf(LayOutRun(run.typeface, run.pixelSize, run.stretch, "l")).top;
+}
+
+Fit Measured(GlyphRun run) {
+  Fit fit{std::move(run), {}, 0, 0};
+  fit.ink = InkOf(fit.run);
+  fit.top = std::max(fit.ink.top, AscenderTop(fit.run));
+  return fit;
+}
+
+// The largest size at which a line's letters, from an ascender's top to a descender's foot,
+// fit the box's height: the size a caption of the box stays near in every language.
+int LineFillingSize(Typeface typeface, int boxHeight) {
+  for (int size = 2 * boxHeight; size > 4; --size) {
+    if (InkOf(LayOutRun(typeface, size, 1.0, "lp")).Height() <= boxHeight) return size;
+  }
+  return 4;
+}
+
+bool FitsBox(const Fit& fit, int boxWidth, int boxHeight) {
+  return !fit.ink.Empty() && fit.ink.Width() <= boxWidth && fit.Height() <= boxHeight;
 }
 
 // The largest size whose ink fits the box's height, at the widest stretch that lets it
 // fit the width too; squeezing keeps the height when a face runs wide, widening is kept
 // small so the letters keep their shape. The ink widens with the stretch, so the widest
-// fitting stretch is found by halving the range of percents.
-Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+// fitting stretch is found by halving the range of percents. A text too long for the box
+// (another language's word in the German word's box) is made smaller only down to three
+// quarters of the size at which a line's letters fill the box's height; there it keeps the
+// narrowest stretch and its ink grows wider than the box, up to twice its width (a text
+// wider still is a fault of the picture's description, refused as before).
+Fit FitWithinBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
   constexpr int kNarrowest = 75;
   constexpr int kWidest = 115;
   const auto at = [&](int size, int stretch) {
-    Fit fit{LayOutRun(typeface, size, stretch / 100.0, text), {}};
-    fit.ink = InkOf(fit.run);
-    return fit;
+    return Measured(LayOutRun(typeface, size, stretch / 100.0, text));
   };
-  for (int size = 2 * boxHeight; size >= 4; --size) {
-    const InkRect upright = InkOf(LayOutRun(typeface, size, 1.0, text));
-    if (upright.Empty() || upright.Height() > boxHeight) continue;
+  const int smallest = std::max(4, (LineFillingSize(typeface, boxHeight) * 3 + 3) / 4);
+  for (int size = 2 * boxHeight; size >= smallest; --size) {
+    const Fit upright = at(size, 100);
+    if (upright.ink.Empty() || upright.Height() > boxHeight) continue;
     Fit narrowest = at(size, kNarrowest);
-    if (!FitsBox(narrowest.ink, boxWidth, boxHeight)) continue;
+    if (!FitsBox(narrowest, boxWidth, boxHeight)) {
+      if (size == smallest && narrowest.ink.Width() <= 2 * boxWidth) return narrowest;
+      continue;
+    }
     Fit widest = at(size, kWidest);
-    if (FitsBox(widest.ink, boxWidth, boxHeight)) return widest;
+    if (FitsBox(widest, boxWidth, boxHeight)) return widest;
     // narrowest fits, kWidest does not: keep it so while the range shrinks.
     int fits = kNarrowest, fails = kWidest;
     while (fails - fits > 1) {
       const int middle = (fits + fails) / 2;
       Fit trial = at(size, middle);
-      if (FitsBox(trial.ink, boxWidth, boxHeight)) {
+      if (FitsBox(trial, boxWidth, boxHeight)) {
         fits = middle;
         narrowest = std::move(trial);
       } else {
@@ -96,15 +128,26 @@ Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeig
   throw std::runtime_error("no size of the face fits the box of \"" + std::string(text) + "\"");
 }
 
+Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+  Fit fit = FitWithinBox(text, typeface, boxWidth, boxHeight);
+  fit.lineFillingSize = LineFillingSize(typeface, boxHeight);
+  return fit;
+}
+
 // Fitting tries many sizes; a picture drawn at several scales asks for the same fits.
-const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
-  struct Known {
-    std::string text;
-    Typeface typeface;
-    int width, height;
-    Fit fit;
-  };
+struct Known {
+  std::string text;
+  Typeface typeface;
+  int width, height;
+  Fit fit;
+};
+std::vector<Known>& KnownFits() {
   static std::vector<Known> known;
+  return known;
+}
+
+const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+  std::vector<Known>& known = KnownFits();
   for (const Known& k : known) {
     if (k.text == text && k.typeface == typeface && k.width == boxWidth && k.height == boxHeight) {
       return k.fit;
@@ -133,9 +176,19 @@ void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBo
   const int boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
   if (boxWidth <= 0 || boxHeight <= 0) throw std::invalid_argument("an ink box is empty");
   const Fit& fit = CachedFit(text, TypefaceFor(look), boxWidth, boxHeight);
-  // The ink's top-left pixel in layout pixels, centred as the pictures' descriptions ask.
-  const int inkLeft = box.left + (boxWidth - fit.ink.Width()) / 2;
-  const int inkTop = box.top + (boxHeight - fit.ink.Height()) / 2;
+  // The ink's top-left pixel in layout pixels, centred as the pictures' descriptions ask;
+  // ink wider than its box grows from the box's left edge where the box is anchored there.
+  const bool grows = fit.ink.Width() > boxWidth;
+  const int inkLeft = grows && box.anchor == InkAnchor::Left
+                          ? box.left
+                          : box.left + (boxWidth - fit.ink.Width()) / 2;
+  if (grows) {
+    box.left = std::min(box.left, inkLeft);
+    box.right = std::max(box.right, inkLeft + fit.ink.Width() - 1);
+  }
+  const int inkTop = box.top + (boxHeight - fit.Height()) / 2 - (fit.top - fit.ink.top);
+  // An accent over a capital may rise above the box.
+  box.top = std::min(box.top, inkTop);
   const double scale = target.Scale();
   const double originX = (inkLeft - fit.ink.left) * scale;
   const double originY = (inkTop - fit.ink.top) * scale;
@@ -172,4 +225,12 @@ void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBo
       }
     }
   }
+}
+
+std::vector<InkFit> InkFitsMade() {
+  std::vector<InkFit> fits;
+  for (const Known& k : KnownFits()) {
+    fits.push_back({k.text, k.width, k.height, k.fit.run.pixelSize, k.fit.lineFillingSize});
+  }
+  return fits;
 }

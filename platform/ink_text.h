@@ -2,7 +2,9 @@
 // that a picture's description gives, at the scale of the bitmap they are drawn on.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/bitmap_pixels.h"
 #include "platform/colors.h"
@@ -13,15 +15,30 @@ struct InkLook {
   bool bold = false;
   bool italic = false;
 };
+// Where a text wider than its box (another language's) grows: both ways from the box's
+// centre, or to the right of a box anchored at its left edge (a title in a corner).
+enum class InkAnchor { Centre, Left };
 // Layout rectangle, both ends included, as the pictures' descriptions give ink boxes.
 struct InkBox {
   int left, top, right, bottom;
+  InkAnchor anchor = InkAnchor::Centre;
 };
 // Draws text in the embedded face of the look, fitted to the box as the stored pictures
 // were (largest size whose ink fits, squeezed or widened a little to fill the width), its ink
-// centred in the box, anti-aliased onto `target` (a bitmap of scale target.Scale()).
-// The fit is made in layout pixels, so size, stretch and place are the same at every
-// scale; at scale 1 the glyphs are of the one colour, as the stored pictures' texts are.
-// Throws std::runtime_error where no size fits the box.
+// centred in the box (a text too long for the box: no smaller than three quarters of the
+// size at which "lp" fills its height, and wider than the box, grown as its anchor says),
+// anti-aliased onto `target` (a bitmap of scale target.Scale()). The fit is made in layout pixels,
+// so size, stretch and place are the same at every scale; at scale 1 the glyphs are of the one
+// colour, as the stored pictures' texts are. Throws std::runtime_error where no size fits the box.
 void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBox box,
                 TColor colour);
+
+// Every caption fitted so far in this run, with the box it was fitted to and the size its
+// glyphs came out at: what the tests of the captions' fit in every language read.
+struct InkFit {
+  std::string text;
+  int boxWidth, boxHeight;
+  int pixelSize;
+  int lineFillingSize;  // the largest size at which "lp" fits the box's height
+};
+std::vector<InkFit> InkFitsMade();

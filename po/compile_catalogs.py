@@ -2,6 +2,8 @@
 """Compiles the PO catalogs into the C++ tables of model/lesson/catalog_tables.h.
 
 usage: compile_catalogs.py OUTPUT.cpp CATALOG.po...
+       compile_catalogs.py --unlisted OUTPUT.cpp CATALOG.po   (one catalog that registers
+                                              itself and is listed nowhere: the tests' own)
 
 Each catalog's language code is its file name ("de" for de.po), its name in itself the
 translation of the English "English" in the context "language name", and its plural rule
@@ -115,58 +117,83 @@ def literal(text):
     return "".join(out)
 
 
+def table_lines(index, path):
+    """The C++ lines of one catalog's entries and plural rule, and its CatalogTable row."""
+    code = os.path.splitext(os.path.basename(path))[0]
+    if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?|[a-z]{2,3}@[a-z]+|qps", code):
+        sys.exit(f"{path}: the file name must be a language code such as de.po or pt_BR.po")
+    entries = read_catalog(path)
+    header = next((e["forms"].get(0, "") for e in entries if e["id"] == "" and not e["context"]), "")
+    count, expression = plural_rule(header, path)
+    name = code
+    rows = []
+    for entry in entries:
+        if entry["id"] == "" or "fuzzy" in entry["flags"]:
+            continue
+        forms = [entry["forms"].get(i, "") for i in range(len(entry["forms"]))]
+        if entry["context"] == "language name" and entry["id"] == "English" and forms[0]:
+            name = forms[0]
+        rows.append((entry["context"].encode(), entry["id"].encode(), entry["context"],
+                     entry["id"], forms))
+    rows.sort()
+    lines = [f"unsigned long PluralIndex{index}([[maybe_unused]] unsigned long n) {{",
+             f"  return static_cast<unsigned long>({expression});", "}", ""]
+    for row_number, row in enumerate(rows):
+        lines.append(f"const char* const Forms{index}_{row_number}[] = {{"
+                     + ", ".join(literal(f) for f in row[4]) + "};")
+    lines.append(f"const CatalogEntry Entries{index}[] = {{")
+    for row_number, row in enumerate(rows):
+        lines.append(f"    {{{literal(row[2])}, {literal(row[3])}, Forms{index}_{row_number}, "
+                     f"{len(row[4])}}},")
+    if not rows:
+        lines.append('    {"", "", nullptr, 0},')
+    lines.append("};")
+    lines.append("")
+    row = (f"{{{literal(code)}, {literal(name)}, Entries{index}, {len(rows)}, "
+           f"PluralIndex{index}}}")
+    return lines, row
+
+
+def write_if_changed(output, lines):
+    text = "\n".join(lines) + "\n"
+    if not os.path.exists(output) or open(output, encoding="utf-8").read() != text:
+        with open(output, "w", encoding="utf-8") as target:
+            target.write(text)
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
+    if sys.argv[1] == "--unlisted":
+        # A catalog that the program can switch to but lists nowhere (the tests' pseudo-
+        # language): its table registers itself when the object file is linked in.
+        if len(sys.argv) != 4:
+            sys.exit(__doc__)
+        output, path = sys.argv[2], sys.argv[3]
+        table, row = table_lines(0, path)
+        write_if_changed(output, [
+            f"// Written by po/compile_catalogs.py from {os.path.basename(path)}; do not edit.",
+            '#include "model/lesson/catalog.h"', '#include "model/lesson/catalog_tables.h"', "",
+            "namespace {", ""] + table + [
+            f"const CatalogTable Table = {row};",
+            "[[maybe_unused]] const bool Registered = (RegisterUnlistedCatalog(Table), true);",
+            "", "}  // namespace"])
+        return
     output, catalogs = sys.argv[1], sorted(sys.argv[2:], key=os.path.basename)
     lines = ["// Written by po/compile_catalogs.py from po/*.po; do not edit.",
              '#include "model/lesson/catalog_tables.h"', "", "namespace {", ""]
     tables = []
     for index, path in enumerate(catalogs):
-        code = os.path.splitext(os.path.basename(path))[0]
-        if not re.fullmatch(r"[a-z]{2,3}(_[A-Z]{2})?|[a-z]{2,3}@[a-z]+|qps", code):
-            sys.exit(f"{path}: the file name must be a language code such as de.po or pt_BR.po")
-        entries = read_catalog(path)
-        header = next((e["forms"].get(0, "") for e in entries if e["id"] == "" and not e["context"]), "")
-        count, expression = plural_rule(header, path)
-        name = code
-        rows = []
-        for entry in entries:
-            if entry["id"] == "" or "fuzzy" in entry["flags"]:
-                continue
-            forms = [entry["forms"].get(i, "") for i in range(len(entry["forms"]))]
-            if entry["context"] == "language name" and entry["id"] == "English" and forms[0]:
-                name = forms[0]
-            rows.append((entry["context"].encode(), entry["id"].encode(), entry["context"],
-                         entry["id"], forms))
-        rows.sort()
-        lines.append(f"unsigned long PluralIndex{index}([[maybe_unused]] unsigned long n) {{")
-        lines.append(f"  return static_cast<unsigned long>({expression});")
-        lines.append("}")
-        lines.append("")
-        for row_number, row in enumerate(rows):
-            lines.append(f"const char* const Forms{index}_{row_number}[] = {{"
-                         + ", ".join(literal(f) for f in row[4]) + "};")
-        lines.append(f"const CatalogEntry Entries{index}[] = {{")
-        for row_number, row in enumerate(rows):
-            lines.append(f"    {{{literal(row[2])}, {literal(row[3])}, Forms{index}_{row_number}, "
-                         f"{len(row[4])}}},")
-        if not rows:
-            lines.append('    {"", "", nullptr, 0},')
-        lines.append("};")
-        lines.append("")
-        tables.append(f"    {{{literal(code)}, {literal(name)}, Entries{index}, {len(rows)}, "
-                      f"PluralIndex{index}}},")
+        table, row = table_lines(index, path)
+        lines.extend(table)
+        tables.append(f"    {row},")
     lines.append("}  // namespace")
     lines.append("")
     lines.append("const CatalogTable CompiledCatalogs[] = {")
     lines.extend(tables)
     lines.append("};")
     lines.append(f"const std::size_t CompiledCatalogCount = {len(tables)};")
-    text = "\n".join(lines) + "\n"
-    if not os.path.exists(output) or open(output, encoding="utf-8").read() != text:
-        with open(output, "w", encoding="utf-8") as target:
-            target.write(text)
+    write_if_changed(output, lines)
 
 
 if __name__ == "__main__":

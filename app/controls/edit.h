@@ -22,6 +22,11 @@ class TEdit : public QLineEdit, public Zoomable {
   QString Text() const { return text(); }
   // The border and the text's margin at the zoom.
   void SetZoom(double zoom) override;
+  // For a field that shows a word at times (the cursor read-out's "Cursor"): a word longer
+  // than the field is set smaller, down to three quarters of the field's font, and where
+  // that is not enough the field grows to the left by what is missing; a reading, or a
+  // word that fits, has the field's own font and place.
+  void FitWords() { fitsWords_ = true; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -32,4 +37,11 @@ class TEdit : public QLineEdit, public Zoomable {
   ReadOutText shownReadOut_;
   bool showsReadOut_ = false;
   int border_ = 1;
+
+  void FitWord();
+  int TextRoom() const;
+  bool fitsWords_ = false;
+  bool wordFitted_ = false;
+  QFont ownFont_;
+  QRect ownGeometry_;
 };

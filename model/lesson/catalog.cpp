@@ -16,9 +16,22 @@ namespace {
 const CatalogTable* current = nullptr;
 unsigned generation = 0;
 
-const CatalogTable* FindTable(std::string_view code) {
+std::vector<const CatalogTable*>& UnlistedTables() {
+  static std::vector<const CatalogTable*> tables;
+  return tables;
+}
+
+const CatalogTable* FindListed(std::string_view code) {
   for (std::size_t i = 0; i < CompiledCatalogCount; ++i) {
     if (code == CompiledCatalogs[i].Code) return &CompiledCatalogs[i];
+  }
+  return nullptr;
+}
+
+const CatalogTable* FindTable(std::string_view code) {
+  if (const CatalogTable* listed = FindListed(code)) return listed;
+  for (const CatalogTable* table : UnlistedTables()) {
+    if (code == table->Code) return table;
   }
   return nullptr;
 }
@@ -73,6 +86,10 @@ std::span<const CatalogLanguage> CatalogLanguages() {
   return languages;
 }
 
+void RegisterUnlistedCatalog(const CatalogTable& table) {
+  UnlistedTables().push_back(&table);
+}
+
 std::string_view CurrentLanguage() {
   return Current() != nullptr ? Current()->Code : "de";
 }
@@ -96,7 +113,7 @@ std::string_view PreferredCatalogLanguage(std::span<const std::string> preferred
     const std::string primary = PrimarySubtag(tag);
     // The C and POSIX locales are the system's default, not a choice of English.
     if (primary == "c" || primary == "posix") break;
-    if (const CatalogTable* table = FindTable(primary)) return table->Code;
+    if (const CatalogTable* table = FindListed(primary)) return table->Code;
   }
   return "de";
 }

@@ -24,6 +24,12 @@ struct CatalogLanguage {
 // Every language compiled in, ordered by code.
 std::span<const CatalogLanguage> CatalogLanguages();
 
+// Adds a catalog that SetCurrentLanguage can choose but CatalogLanguages does not list, so no
+// menu, option or address offers it: the tests' pseudo-language, whose table registers
+// itself where the tests link it in (po/compile_catalogs.py --unlisted).
+struct CatalogTable;
+void RegisterUnlistedCatalog(const CatalogTable& table);
+
 // The language the texts come in; German until a front end chooses.
 std::string_view CurrentLanguage();
 // Chooses a compiled-in language by its code; false (and no change) for any other.

@@ -25,6 +25,6 @@ TBitmap DrawDiagramPicture(double scale, const PicturePalette& palette) {
   PutInkText(picture, TrIn("picture caption", "Electron"), {InkFace::Sans, false, false},
              {139, 197, 176, 205}, palette.TitleInk);
   PutInkText(picture, TrIn("picture caption", "Momentum diagram"), {InkFace::Sans, false, true},
-             {9, 11, 103, 24}, palette.TitleInk);
+             {9, 11, 103, 24, InkAnchor::Left}, palette.TitleInk);
   return picture;
 }

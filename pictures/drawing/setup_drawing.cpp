@@ -19,11 +19,11 @@ TBitmap DrawSetupPicture(double scale, const PicturePalette& palette) {
   TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
   PutInkText(picture, TrIn("picture caption", "Experimental setup"), {InkFace::Sans, false, true},
-             {10, 11, 102, 21}, palette.TitleInk);
-  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook, {4, 168, 87, 180},
-             palette.Ink);
-  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook, {5, 184, 46, 196},
-             palette.Ink);
+             {10, 11, 102, 21, InkAnchor::Left}, palette.TitleInk);
+  PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook,
+             {4, 168, 87, 180, InkAnchor::Left}, palette.Ink);
+  PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook,
+             {5, 184, 46, 196, InkAnchor::Left}, palette.Ink);
 
   // The source: a blue block in a one-pixel dark frame.
   canvas.FillRect(12, 205, 39, 214, palette.Ink);

@@ -133,6 +133,16 @@ class SubsetFonts(unittest.TestCase):
                 self.assertEqual(box(a), box(b), f'{face} {what}')
                 self.assertEqual(whole['hmtx'][whole_name], part['hmtx'][part_name], f'{face} {what}')
 
+    def test_a_translator_can_write_latin_greek_and_cyrillic(self):
+        # The alphabets the README promises a translator, whatever the sources name today.
+        samples = ['Zażółć gęślą jaźń', 'Příliš žluťoučký kůň', 'Pâtisserie œuvre',
+                   'Açık ışığı ğ', 'Cântărețul șiștii', 'Ελληνικά φωτόνιο ΆΈΉΊΌΎΏ',
+                   'Съешь же ещё этих мягких булок', 'Ґанок їжак єнот', 'Ђорђе љубав џеп']
+        for face, (whole, part) in self.pairs.items():
+            part_map = part.getBestCmap()
+            missing = {c for sample in samples for c in sample if c != ' ' and ord(c) not in part_map}
+            self.assertEqual(missing, set(), face)
+
     def test_a_new_text_brings_its_characters(self):
         with tempfile.TemporaryDirectory() as root:
             os.makedirs(os.path.join(root, 'draw'))

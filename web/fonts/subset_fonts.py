@@ -21,11 +21,14 @@ import sys
 TEXT_FOLDERS = ['draw', 'model', 'pictures', 'platform', 'web', 'po']
 TEXT_SUFFIXES = ('.cpp', '.h', '.js', '.html', '.css', '.po', '.pot', '.txt', '.json')
 
-# Always kept: printable ASCII and Latin-1, Greek, general punctuation, super- and
-# subscripts, letterlike symbols, arrows, mathematical operators, and U+FFFD, which stands
-# for bytes that are no UTF-8.
-BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x370, 0x3FF), (0x2010, 0x205E), (0x2070, 0x209C),
-          (0x2100, 0x214F), (0x2190, 0x21FF), (0x2200, 0x22FF), (0xFFFD, 0xFFFD)]
+# Always kept, so that a translator can write any of these scripts: printable ASCII,
+# Latin-1 and Latin Extended-A (every European Latin alphabet) with the Romanian comma
+# letters of Latin Extended-B, Greek, Cyrillic, general punctuation, super- and subscripts,
+# letterlike symbols, arrows, mathematical operators, and U+FFFD, which stands for bytes
+# that are no UTF-8. A code point the fonts lack costs nothing.
+BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x218, 0x21B), (0x370, 0x3FF),
+          (0x400, 0x4FF), (0x2010, 0x205E), (0x2070, 0x209C), (0x2100, 0x214F),
+          (0x2190, 0x21FF), (0x2200, 0x22FF), (0xFFFD, 0xFFFD)]
 
 ESCAPE = re.compile(r'\\u\{?([0-9A-Fa-f]{4,6})\}?|\\U([0-9A-Fa-f]{8})')
 
