@@ -190,7 +190,12 @@ const GammastreuSettings = (function () {
     });
     gammastreu.contextMenu.add({
       get label() { return text(T('Settings\u2026')); },
-      shortcut: 'Strg+Komma', ariaShortcut: 'Control+,', action: show,
+      get shortcut() {
+        const [context, keys] = TC('keys', 'Ctrl+Comma');
+        return text(keys, context);
+      },
+      ariaShortcut: 'Control+,',
+      action: show,
     });
     gammastreu.settings = { show, hide, switchTo, current };
   }
