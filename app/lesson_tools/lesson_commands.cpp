@@ -3,6 +3,7 @@
 #include <QAction>
 
 #include "app/lesson_tools/key_help_dialog.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/lesson_tools/reset_all.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/menu/window_command.h"
@@ -20,5 +21,6 @@ LessonCommands InstallLessonCommands(TForm1& form) {
       MakeCommand(form, QStringLiteral("Tastenhilfe"), QKeySequence(Qt::Key_F1), "KeyHelp");
   QObject::connect(commands.KeyHelp, &QAction::triggered, &form, [&form] { ShowKeyHelp(form); });
   FollowEnergyForNuclides(form);
+  commands.PredictFirst = InstallPredictFirst(form);
   return commands;
 }

@@ -3,6 +3,7 @@
 #include <QSignalBlocker>
 
 #include "app/lesson_tools/lesson_announcer.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/unit1.h"
 #include "model/lesson/start_values.h"
@@ -18,6 +19,7 @@ void ResetAll(TForm1& form) {
     form.ScrollBar2->setValue(start.Energy);
     form.ScrollBar3->setValue(start.Zoom);
   }
+  ForgetPrediction(form);
   Recalculate();
   DrawSetup();
   form.Edit12->SetText(QStringLiteral("Cursor"));

@@ -13,6 +13,7 @@ struct WindowCommands {
   QAction* CopyCommand = nullptr;        // "Befehl für diese Einstellung kopieren"
   QAction* ResetAll = nullptr;           // "Alles zurücksetzen", Alt+R (lesson_tools/)
   QAction* KeyHelp = nullptr;            // "Tastenhilfe", F1 (lesson_tools/)
+  QAction* PredictFirst = nullptr;       // "Erst vorhersagen", checkable (lesson_tools/)
 };
 
 // Makes the commands, the measurement recorder and the menu; at the end of building the

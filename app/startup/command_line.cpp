@@ -17,10 +17,12 @@ namespace {
 const QString kZoomOption = QStringLiteral("vergroesserung");
 const QString kFullScreenOption = QStringLiteral("vollbild");
 const QString kLanguageOption = QStringLiteral("sprache");
+const QString kPredictFirstOption = QStringLiteral("vorhersage");
 // The English names beside the German ones.
 const QString kEnglishZoomOption = QStringLiteral("magnification");
 const QString kEnglishFullScreenOption = QStringLiteral("fullscreen");
 const QString kEnglishLanguageOption = QStringLiteral("language");
+const QString kEnglishPredictFirstOption = QStringLiteral("predict");
 
 QString HelpHint() {
   return QTr("Run with --help to see all options.");
@@ -48,11 +50,15 @@ QString HelpText() {
              "  --fullscreen       starts in full screen, the content fills the screen\n"
              "                     (F11 toggles it, Esc leaves it)\n"
              "\n"
+             "For lessons:\n"
+             "  --predict      predict first: the answer stays hidden until a prediction\n"
+             "                 of the shift is checked\n"
+             "\n"
              "  -h, --help     shows this help and ends the program\n"
              "  -v, --version  shows the version and ends the program\n"
              "\n"
-             "The German option names --winkel, --energie, --vergroesserung, --vollbild and\n"
-             "--sprache work as well.\n"
+             "The German option names --winkel, --energie, --vergroesserung, --vollbild,\n"
+             "--sprache and --vorhersage work as well.\n"
              "\n"
              "Example: gammastreu --angle 90 --energy 661.7\n")
       .arg(-AnglePositionMax)
@@ -199,7 +205,8 @@ QString ParseFailure(const QCommandLineParser& parser, const QStringList& argume
     if (argument.contains(QLatin1Char('=')) &&
         (name == QStringLiteral("help") || name == QStringLiteral("h") ||
          name == QStringLiteral("version") || name == QStringLiteral("v") ||
-         name == kFullScreenOption || name == kEnglishFullScreenOption)) {
+         name == kFullScreenOption || name == kEnglishFullScreenOption ||
+         name == kPredictFirstOption || name == kEnglishPredictFirstOption)) {
       return QTr("%1 takes no value.").arg(argument.section(QLatin1Char('='), 0, 0));
     }
   }
@@ -247,7 +254,10 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption windowZoom(windowZoomNames, {}, QStringLiteral("P"));
   const QCommandLineOption fullScreen(QStringList{kFullScreenOption, kEnglishFullScreenOption});
   const QCommandLineOption language(languageNames, {}, QStringLiteral("L"));
-  parser.addOptions({help, version, angle, energy, zoom, windowZoom, fullScreen, language});
+  const QCommandLineOption predictFirst(
+      QStringList{kPredictFirstOption, kEnglishPredictFirstOption});
+  parser.addOptions(
+      {help, version, angle, energy, zoom, windowZoom, fullScreen, language, predictFirst});
   // "-winkel 50" reads as "--winkel 50" rather than as the letters w, i, n, ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -297,5 +307,6 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
     decision.ZoomPercent = read.Percent;
   }
   decision.FullScreen = parser.isSet(fullScreen);
+  decision.PredictFirst = parser.isSet(predictFirst);
   return decision;
 }
