@@ -37,12 +37,8 @@ std::string Quoted(std::string_view text) {
     }
     shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
   }
-  // Appended piece by piece: a literal put in front of a temporary string trips GCC 12's
-  // overlap warning.
-  std::string quoted = "\u201C";
-  quoted += shown;
-  quoted += "\u201D";
-  return quoted;
+  // The language's own quotation marks.
+  return FillIn(Tr("\u201C%1\u201D"), {shown});
 }
 
 std::string Example(std::string_view decimalSeparator) {

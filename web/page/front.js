@@ -330,6 +330,8 @@
 
     // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
     GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
+    // Predict first ("?vorhersage=1", or as remembered) before the first computation.
+    GammastreuPredict.start(core);
     if (PageFit.note) GammastreuLinks.showNote(PageFit.note, 'alert', 'massstab');
     if (PageLayout.note) GammastreuLinks.showNote(PageLayout.note, 'alert', 'layout');
     // A slider raises its handler only when the user moves it, never while it is made, so
@@ -477,6 +479,7 @@
     window.gammastreu.separator = separator;
     window.gammastreu.core = core;
     window.gammastreu.resetAll = ResetAll;
+    window.gammastreu.recalculate = Recalculate;
     window.gammastreu.startPositions = startPositions;
     window.gammastreu.onStep = (listener) => stepListeners.push(listener);
     window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);
