@@ -29,11 +29,12 @@ function openPage(language, scale = 1, query = '?massstab=1') {
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
-// locale, on a screen of the given device pixel ratio.
-function nativeReference(positions, cursorColumns = [], scale = 1) {
+// locale, on a screen of the given device pixel ratio; with `predictFirst` the answer hidden.
+function nativeReference(positions, cursorColumns = [], scale = 1, predictFirst = false) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
-               [folder, ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
+               [folder, ...(predictFirst ? ['predict'] : []), ...positions.map((p) => p.join(',')),
+                ...cursorColumns.map((x) => `cursor:${x}`)],
                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
                         QT_SCALE_FACTOR: String(scale) },
                  stdio: ['ignore', 'ignore', 'inherit'] });

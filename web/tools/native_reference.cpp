@@ -6,8 +6,9 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> <angle,energy,zoom>... [cursor:X]...
-// Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba.
+// Usage: native_reference <output folder> [predict] <angle,energy,zoom>... [cursor:X]...
+// Writes readouts.json and <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba. With
+// "predict" the positions after it are drawn with predict first on, the answer hidden.
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <cstdio>
 
 #include "app/classroom_window.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/unit1.h"
 
 namespace {
@@ -98,6 +100,10 @@ int main(int argc, char** argv) {
   QJsonObject cursor;
   for (int i = 2; i < argc; ++i) {
     const QString argument = QString::fromLocal8Bit(argv[i]);
+    if (argument == QLatin1String("predict")) {
+      SetPredictFirst(form, true, false);
+      continue;
+    }
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
