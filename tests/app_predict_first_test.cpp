@@ -18,6 +18,7 @@
 #include "app/lesson_tools/lesson_announcer.h"
 #include "app/lesson_tools/predict_first.h"
 #include "app/menu/context_menu.h"
+#include "app/menu/picture_export.h"
 #include "app/menu/setting_command.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
@@ -91,6 +92,14 @@ class PredictFirstWindow : public ShownWindow {
     EXPECT_TRUE(PaintBoxShows(form->PaintBox1, *DiagramBitmap));
     EXPECT_TRUE(PaintBoxShows(form->PaintBox3, *SpectrumBitmap));
     EXPECT_EQ(ScatteredHidden(), hidden);
+    // A picture kept of a view shows what the view shows.
+    for (const auto& [subject, bitmap] : {std::pair{PictureSubject::Diagram, &views.diagram},
+                                          std::pair{PictureSubject::Spectrum, &views.spectrum}}) {
+      const QImage picture = RenderPicture(*form, subject, 1).convertToFormat(QImage::Format_RGB32);
+      const QImage drawn(reinterpret_cast<const uchar*>(bitmap->Bits()), bitmap->Width(),
+                         bitmap->Height(), bitmap->Width() * 4, QImage::Format_RGB32);
+      EXPECT_TRUE(picture == drawn);
+    }
   }
 
   void TearDown() override { SetPredictFirst(*form, false, false); }

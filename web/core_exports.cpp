@@ -312,9 +312,9 @@ EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view, const char* decim
   std::string& text = core.viewDescription;
   switch (view) {
     case Diagram:
-      text = core.hidden ? DescribeMomentumDiagramHidden(core.texts, core.zoom)
-                         : DescribeMomentumDiagram(core.state, core.texts, core.zoom,
-                                                   decimalSeparator);
+      text = core.hidden
+                 ? DescribeMomentumDiagramHidden(core.texts, core.zoom)
+                 : DescribeMomentumDiagram(core.state, core.texts, core.zoom, decimalSeparator);
       break;
     case Spectrum:
       text = core.hidden ? DescribeSpectrumHidden(core.values, decimalSeparator)
@@ -580,9 +580,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosi
       ViewPictureKind::Diagram, ViewPictureKind::Spectrum, ViewPictureKind::Setup};
   Core& core = TheCore();
   scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
-  const TBitmap picture =
-      DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
-                      StartPositions{anglePosition, energyPosition, zoom}, scale);
+  const TBitmap picture = DrawViewPicture(
+      kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
+      StartPositions{anglePosition, energyPosition, zoom}, scale,
+      core.hidden && anglePosition == core.anglePosition && energyPosition == core.energyPosition
+          ? ScatteredParts::Hidden
+          : ScatteredParts::Shown);
   core.pictureWidth = picture.Width();
   core.pictureHeight = picture.Height();
   core.picture.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
