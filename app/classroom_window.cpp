@@ -1,6 +1,7 @@
 #include "app/classroom_window.h"
 
 #include "app/accessibility/accessibility.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/menu/context_menu.h"
 #include "app/zoom/window_zoom.h"
@@ -24,6 +25,7 @@ ClassroomWindow::ClassroomWindow(const StartPositions& start, QWidget* parent)
     : TForm1(AfterAccessibleInterfaces(start), parent) {
   // The nuclide's name beside the energy read-out is a control of the window's layout.
   CreateNuclideLabel(*this);
+  CreatePredictionBar(*this);
   RecordLayout();
   DescribeForAccessibility(*this);
   InstallContextMenu(*this);

@@ -6,6 +6,7 @@
 #include "app/classroom_window.h"
 #include "app/input_timing/key_flood.h"
 #include "app/language/language_choice.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/settings/colour_profile_choice.h"
 #include "app/startup/application_id.h"
 #include "app/startup/command_line.h"
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
   form.winId();
   QApplication::setApplicationName(programName);
   form.Zooming().SetPercent(decision.ZoomPercent);
+  // Predict first as remembered, or for this run from the command line.
+  if (decision.PredictFirst || RememberedPredictFirst()) SetPredictFirst(form, true, false);
   if (decision.FullScreen) {
     // Leaving full screen gives the window it would have started with.
     form.Zooming().ShowFullScreen(Qt::WindowMaximized);

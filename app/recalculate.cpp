@@ -13,12 +13,22 @@ std::unique_ptr<TBitmap> SpectrumBitmap;
 std::unique_ptr<TBitmap> SetupBitmap;
 ScatterState CurrentScatterState;
 ReadOutTexts CurrentReadOutTexts;
+PredictionGate CurrentPredictionGate;
 
 namespace {
 std::uint64_t recalculateRuns = 0;
 std::uint64_t drawSetupRuns = 0;
 RedrawListener* redrawListener = nullptr;
+bool scatteredHidden = false;
+
+ScatteredParts PartsShown(bool hidden) {
+  return hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
+}
 }  // namespace
+
+bool ScatteredHidden() {
+  return scatteredHidden;
+}
 
 void SetRedrawListener(RedrawListener* listener) {
   redrawListener = listener;
@@ -47,19 +57,23 @@ void Recalculate() {
   // not set again.
   ScatterCallValues values;
   ReadOutTexts& texts = CurrentReadOutTexts;
-  ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
-                    ReadOutDecimalSeparator(), CurrentScatterState, values, texts);
+  const int angle = form.ScrollBar1->Position();
+  const int energy = form.ScrollBar2->Position();
+  ComputeKinematics(angle, energy, ReadOutDecimalSeparator(), CurrentScatterState, values, texts);
+  // Predict first hides the answer until the prediction is checked.
+  scatteredHidden = CurrentPredictionGate.HiddenAt(angle, energy);
   form.Edit1->ShowReadOut(texts.Edit1.View());
   form.Edit7->ShowReadOut(texts.Edit7.View());
   form.Edit8->ShowReadOut(texts.Edit8.View());
   form.Edit11->ShowReadOut(texts.Edit11.View());
-  form.Edit3->ShowReadOut(texts.Edit3.View());
-  form.Edit4->ShowReadOut(texts.Edit4.View());
-  form.Edit2->ShowReadOut(texts.Edit2.View());
+  form.Edit3->ShowReadOut(scatteredHidden ? HiddenReadOut : texts.Edit3.View());
+  form.Edit4->ShowReadOut(scatteredHidden ? HiddenReadOut : texts.Edit4.View());
+  form.Edit2->ShowReadOut(scatteredHidden ? HiddenReadOut : texts.Edit2.View());
 
   // The momentum diagram, then the spectrum: a fresh background, the samples, the curve.
   DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap,
-                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background());
+                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background(),
+                        PartsShown(scatteredHidden));
 
   // Onto the screen at once, only where the pictures changed. A repaint paints everything
   // the window has pending, so one pass (and one copy to the screen) takes both views and
@@ -87,6 +101,7 @@ void RedrawViews() {
   ComputeKinematics(form.ScrollBar1->Position(), form.ScrollBar2->Position(),
                     ReadOutDecimalSeparator(), CurrentScatterState, values, CurrentReadOutTexts);
   DrawRecalculatedViews(CurrentScatterState, values, form.ScrollBar3->Position(), *DiagramBitmap,
-                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background());
+                        form.Image3->Background(), *SpectrumBitmap, form.Image2->Background(),
+                        PartsShown(scatteredHidden));
   DrawSetupView(*SetupBitmap, form.Image1->Background(), form.ScrollBar1->Position());
 }

@@ -13,6 +13,7 @@
 #include "app/controls/panel.h"
 #include "app/controls/scroll_bar.h"
 #include "app/zoom/zoom_layout.h"
+#include "model/lesson/prediction.h"
 #include "model/lesson/start_values.h"
 #include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
@@ -145,6 +146,12 @@ extern std::unique_ptr<TBitmap> SetupBitmap;
 
 // The model values of the latest Recalculate.
 extern ScatterState CurrentScatterState;
+
+// Predict first (app/lesson_tools/predict_first.h switches it): whether Recalculate hides
+// the scattered photon's and the electron's read-outs and strokes, and whether the latest
+// one did.
+extern PredictionGate CurrentPredictionGate;
+bool ScatteredHidden();
 
 // Reads the three sliders of Form1, writes the seven read-outs, redraws the momentum
 // diagram and the spectrum and copies their changed areas to the screen at once, or leaves

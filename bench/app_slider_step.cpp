@@ -12,6 +12,7 @@
 #include "allocation_counter.h"
 
 #include "app/classroom_window.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
 #include "app/unit1.h"
@@ -81,6 +82,26 @@ void BM_ZoomStep(benchmark::State& state) {
   StepBackAndForth(state, ShownWindow().ScrollBar3);
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMicrosecond);
+
+// The same steps with predict first on: every step hides the answer again, so the read-outs
+// show "?" and the views leave out the scattered strokes. Compare with BM_EnergyStep and
+// BM_AngleStep; the mode goes off again afterwards.
+void StepWithPredictFirst(benchmark::State& state, TScrollBar* bar) {
+  TForm1& form = ShownWindow();
+  SetPredictFirst(form, true, false);
+  StepBackAndForth(state, bar);
+  SetPredictFirst(form, false, false);
+}
+
+void BM_EnergyStepPredictFirst(benchmark::State& state) {
+  StepWithPredictFirst(state, ShownWindow().ScrollBar2);
+}
+BENCHMARK(BM_EnergyStepPredictFirst)->Unit(benchmark::kMicrosecond);
+
+void BM_AngleStepPredictFirst(benchmark::State& state) {
+  StepWithPredictFirst(state, ShownWindow().ScrollBar1);
+}
+BENCHMARK(BM_AngleStepPredictFirst)->Unit(benchmark::kMicrosecond);
 
 // The whole energy range, 55 keV to 800 keV, one Right press per step.
 void BM_EnergyKeyboardSweep(benchmark::State& state) {

@@ -132,7 +132,7 @@ void SmoothBall(TCanvas& canvas, double X, double Y, double R, int penWidth, TCo
 // The same diagram at a scale other than 1: the same parts in the same order from the
 // unrounded geometry, as smooth shapes.
 void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background,
-                               const ScatterState& state, int zoom) {
+                               const ScatterState& state, int zoom, ScatteredParts parts) {
   const SmoothDiagramGeometry g = ComputeSmoothDiagramGeometry(state, zoom);
   const int M = state.MirrorSign;
   const double sourceTipX = OriginX + g.A;
@@ -150,11 +150,13 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background
   SmoothLine(canvas, 177.5, AxisRow, 479.5, AxisRow, 1, colours.Axis);
 
   SmoothLine(canvas, OriginX, AxisRow, sourceTipX, AxisRow, 2, colours.SourceVector);
-  SmoothLine(canvas, OriginX, AxisRow, photonTipX, photonTipY, 2, colours.PhotonVector);
-  SmoothLine(canvas, OriginX, AxisRow, electronTipX, electronTipY, 2, colours.ElectronVector);
+  if (parts == ScatteredParts::Shown) {
+    SmoothLine(canvas, OriginX, AxisRow, photonTipX, photonTipY, 2, colours.PhotonVector);
+    SmoothLine(canvas, OriginX, AxisRow, electronTipX, electronTipY, 2, colours.ElectronVector);
 
-  SmoothLine(canvas, sourceTipX, AxisRow, electronTipX, electronTipY, 1, colours.Construction);
-  SmoothLine(canvas, sourceTipX, AxisRow, photonTipX, photonTipY, 1, colours.Construction);
+    SmoothLine(canvas, sourceTipX, AxisRow, electronTipX, electronTipY, 1, colours.Construction);
+    SmoothLine(canvas, sourceTipX, AxisRow, photonTipX, photonTipY, 1, colours.Construction);
+  }
 
   SmoothBall(canvas, IncomingBallX, g.H, g.a, 2, colours.SourceVector, colours.IncomingFill);
   SmoothBall(canvas, g.Gx, g.Gy, g.a, 1, colours.Construction, colours.ContactFill);
@@ -173,9 +175,9 @@ void DrawMomentumDiagramSmooth(TBitmap& diagram, const PackedPicture& background
 }  // namespace
 
 void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
-                         const ScatterState& state, int zoom) {
+                         const ScatterState& state, int zoom, ScatteredParts parts) {
   if (diagram.Scale() != 1) {
-    DrawMomentumDiagramSmooth(diagram, background, state, zoom);
+    DrawMomentumDiagramSmooth(diagram, background, state, zoom, parts);
     return;
   }
   const DiagramGeometry g = ComputeDiagramGeometry(state, zoom);
@@ -200,16 +202,18 @@ void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
   canvas.Pen.Width = 2;
   canvas.Pen.Color = colours.SourceVector;
   Line(canvas, OriginX, AxisRow, sourceTipX, AxisRow);
-  canvas.Pen.Color = colours.PhotonVector;
-  Line(canvas, OriginX, AxisRow, photonTipX, photonTipY);
-  canvas.Pen.Color = colours.ElectronVector;
-  Line(canvas, OriginX, AxisRow, electronTipX, electronTipY);
+  if (parts == ScatteredParts::Shown) {
+    canvas.Pen.Color = colours.PhotonVector;
+    Line(canvas, OriginX, AxisRow, photonTipX, photonTipY);
+    canvas.Pen.Color = colours.ElectronVector;
+    Line(canvas, OriginX, AxisRow, electronTipX, electronTipY);
 
-  // Construction lines closing the vector figure.
-  canvas.Pen.Color = colours.Construction;
-  canvas.Pen.Width = 1;
-  Line(canvas, sourceTipX, AxisRow, electronTipX, electronTipY);
-  Line(canvas, sourceTipX, AxisRow, photonTipX, photonTipY);
+    // Construction lines closing the vector figure.
+    canvas.Pen.Color = colours.Construction;
+    canvas.Pen.Width = 1;
+    Line(canvas, sourceTipX, AxisRow, electronTipX, electronTipY);
+    Line(canvas, sourceTipX, AxisRow, photonTipX, photonTipY);
+  }
 
   // The brush is white here (fresh canvas, or the contact ball of the previous call), so
   // the incoming ball first covers what lies under it before turning silver.

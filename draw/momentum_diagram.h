@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "draw/scattered_parts.h"
 #include "model/physics/scatter_state.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
@@ -28,6 +29,9 @@ void DrawBall(TCanvas& canvas, int X, int Y, int R, int PenWidth, TColor PenColo
               std::uint8_t Flag);
 
 // Restores the background and draws the whole diagram. The canvas's pen and brush carry
-// over from the previous call, as the drawing relies on.
+// over from the previous call, as the drawing relies on. With the scattered parts hidden,
+// the scattered photon's and the electron's arrows and the two construction lines that
+// join their tips are left out; everything else is drawn as always.
 void DrawMomentumDiagram(TBitmap& diagram, const PackedPicture& background,
-                         const ScatterState& state, int zoom);
+                         const ScatterState& state, int zoom,
+                         ScatteredParts parts = ScatteredParts::Shown);

@@ -6,13 +6,22 @@
 
 void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int zoom,
                            TBitmap& diagram, const PackedPicture& diagramPicture, TBitmap& spectrum,
-                           const PackedPicture& spectrumPicture) {
-  DrawMomentumDiagram(diagram, diagramPicture, state, zoom);
+                           const PackedPicture& spectrumPicture, ScatteredParts parts) {
+  DrawMomentumDiagram(diagram, diagramPicture, state, zoom, parts);
 
   spectrum.RestoreBackground(spectrumPicture);
   values.SpectrumPeak =
       SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
                      state.SpectrumSamples, state.SpectrumUnshiftedLine);
+  if (parts == ScatteredParts::Hidden) {
+    // The unshifted line alone; sized once, so that a hidden step allocates nothing either.
+    static SpectrumSampleArray unshiftedSamples;
+    const double peak =
+        UnshiftedLineSamples(state.SpectrumSamples, state.SpectrumUnshiftedLine, unshiftedSamples);
+    DrawSpectrumCurveAt(spectrum.Canvas(), unshiftedSamples, values.PrimaryWavelength,
+                        values.ScatteredWavelength, values.PhotonEnergy, peak, parts);
+    return;
+  }
   DrawSpectrumCurveAt(spectrum.Canvas(), state.SpectrumSamples, values.PrimaryWavelength,
                       values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
 }

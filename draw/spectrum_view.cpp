@@ -146,7 +146,7 @@ void DrawSampledCurveSmooth(TCanvas& canvas, const SpectrumSampleArray& samples,
 
 void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
                          double primaryWavelength, double scatteredWavelength, double photonEnergy,
-                         double peak) {
+                         double peak, ScatteredParts parts) {
   const double scale = canvas.Scale();
   if (scale == 1) {
     DrawSpectrumCurve(canvas, samples, peak);
@@ -169,9 +169,11 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   // highest line touches the peak row.
   double highest = peak;
   for (int b = -1; b <= columns + 1; ++b) {
-    const double intensity =
-        IntensityWithComptonLine(unshifted.parts[static_cast<std::size_t>(b + 1)],
-                                 EdgeWavelength(b, scale), scatteredWavelength, photonEnergy);
+    const Extended part = unshifted.parts[static_cast<std::size_t>(b + 1)];
+    const double intensity = parts == ScatteredParts::Hidden
+                                 ? static_cast<double>(part)
+                                 : IntensityWithComptonLine(part, EdgeWavelength(b, scale),
+                                                            scatteredWavelength, photonEnergy);
     rows[static_cast<std::size_t>(b + 1)] = intensity;
     highest = std::max(highest, intensity);
   }
@@ -190,6 +192,18 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
   std::array<TPoint, SpectrumSampleCount> points;
   for (std::size_t n = 0; n < samples.size(); ++n) points[n] = SpectrumPoint(samples[n], peak);
   WuPolyline(canvas, CurrentViewPalette().Curve, points);
+}
+
+double UnshiftedLineSamples(const SpectrumSampleArray& whole, const UnshiftedLineSums& sums,
+                            SpectrumSampleArray& samples) {
+  assert(sums.Valid);
+  double peak = 0;
+  for (std::size_t n = 0; n < samples.size(); ++n) {
+    const double intensity = static_cast<double>(sums.Sums[n]);
+    samples[n] = SpectrumSample{whole[n].Wavelength, intensity};
+    peak = std::max(peak, intensity);
+  }
+  return peak;
 }
 
 std::string SpectrumCursorReadOut(int x, std::string_view decimalSeparator) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "draw/scattered_parts.h"
 #include "model/physics/spectrum.h"
 #include "platform/canvas.h"
 
@@ -21,10 +22,18 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
 // The curve at a scale other than 1 from the model itself: the line shape evaluated at the
 // wavelength of every device column's edges, scaled to the peak as the samples are, and
 // drawn as a smooth stroke one layout pixel wide. At scale 1 it draws the samples as
-// DrawSpectrumCurve does, so `samples` must hold them.
+// DrawSpectrumCurve does, so `samples` must hold them. With the scattered parts hidden the
+// curve is the unshifted line alone, scaled to its own top, and `samples` and `peak` must
+// be that line's (UnshiftedLineSamples).
 void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
                          double primaryWavelength, double scatteredWavelength, double photonEnergy,
-                         double peak);
+                         double peak, ScatteredParts parts = ScatteredParts::Shown);
+
+// The samples of the unshifted line alone (the background and that line, without the
+// Compton line) at the wavelengths of the whole spectrum's samples, from the sums
+// SampleSpectrum kept with them; returns their peak.
+double UnshiftedLineSamples(const SpectrumSampleArray& whole, const UnshiftedLineSums& sums,
+                            SpectrumSampleArray& samples);
 
 // The cursor read-out for column x of the plot: the wavelength there in pm, in the General
 // format of the read-outs.

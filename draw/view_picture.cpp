@@ -37,7 +37,7 @@ int ViewPictureHeight(ViewPictureKind view) {
 }
 
 TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
-                        const StartPositions& positions, double scale) {
+                        const StartPositions& positions, double scale, ScatteredParts parts) {
   TBitmap picture = WhiteBitmapAt(ViewPictureWidth(view), ViewPictureHeight(view), scale);
   picture.RestoreBackground(background);
   if (view == ViewPictureKind::Setup) {
@@ -50,13 +50,21 @@ TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
   ReadOutTexts texts;
   ComputeKinematics(positions.Angle, positions.Energy, ".", state, values, texts);
   if (view == ViewPictureKind::Diagram) {
-    DrawMomentumDiagram(picture, background, state, positions.Zoom);
+    DrawMomentumDiagram(picture, background, state, positions.Zoom, parts);
     return picture;
   }
   // As the slider step draws the spectrum.
   values.SpectrumPeak =
       SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
                      state.SpectrumSamples, state.SpectrumUnshiftedLine);
+  if (parts == ScatteredParts::Hidden) {
+    SpectrumSampleArray unshifted;
+    const double peak =
+        UnshiftedLineSamples(state.SpectrumSamples, state.SpectrumUnshiftedLine, unshifted);
+    DrawSpectrumCurveAt(picture.Canvas(), unshifted, values.PrimaryWavelength,
+                        values.ScatteredWavelength, values.PhotonEnergy, peak, parts);
+    return picture;
+  }
   DrawSpectrumCurveAt(picture.Canvas(), state.SpectrumSamples, values.PrimaryWavelength,
                       values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
   return picture;

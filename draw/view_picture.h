@@ -3,6 +3,7 @@
 // window draws it at that scale. Both editions save and copy these.
 #pragma once
 
+#include "draw/scattered_parts.h"
 #include "model/lesson/start_values.h"
 #include "platform/bitmap.h"
 #include "platform/packed_picture.h"
@@ -13,6 +14,8 @@ enum class ViewPictureKind { Setup, Diagram, Spectrum };
 int ViewPictureWidth(ViewPictureKind view);
 int ViewPictureHeight(ViewPictureKind view);
 
-// background: the view's picture at the same scale (LoadPictureAt), packed.
+// background: the view's picture at the same scale (LoadPictureAt), packed. With the
+// scattered parts hidden (predict first) the picture hides what the window hides.
 TBitmap DrawViewPicture(ViewPictureKind view, const PackedPicture& background,
-                        const StartPositions& positions, double scale);
+                        const StartPositions& positions, double scale,
+                        ScatteredParts parts = ScatteredParts::Shown);

@@ -26,7 +26,7 @@ const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 // then those features.
 const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_areas.js', 'front.js',
                      'context_menu.js', 'series.js', 'pictures.js', 'language.js', 'links.js',
-                     'lesson_tools.js', 'settings.js', 'text_fit.js'];
+                     'lesson_tools.js', 'settings.js', 'text_fit.js', 'predict.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI
 // empties, and the compressed module goes to the unpacker.
@@ -43,7 +43,8 @@ function packedCore(coreFile) {
 }
 
 const parts = {
-  '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css', 'lesson_tools.css', 'settings.css']
+  '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css', 'lesson_tools.css', 'settings.css',
+                'predict.css']
     .map((file) => read(path.join(pageDir, file))).join('\n'),
   '/*CORE*/': inlineScript(packedCore(corePath)),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),

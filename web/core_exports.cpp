@@ -22,6 +22,7 @@
 #include "model/lesson/catalog.h"
 #include "model/lesson/colour_profile.h"
 #include "model/lesson/measurement_series.h"
+#include "model/lesson/prediction.h"
 #include "model/lesson/start_address.h"
 #include "model/lesson/view_descriptions.h"
 #include "model/physics/kinematics.h"
@@ -58,10 +59,19 @@ struct Core {
   ScatterCallValues values;
   ReadOutTexts texts;
   int zoom = 0;
+  int anglePosition = 0;
+  int energyPosition = 0;
   int setupAngle = 0;
   bool recalculated = false;
   bool setupDrawn = false;
   std::string cursor;
+  // Predict first: whether the last computation hid the answer, and the texts of the last
+  // check, as the window's.
+  PredictionGate gate;
+  bool hidden = false;
+  std::string predictionShown;
+  std::string predictionSpoken;
+  std::string predictionHint;
   // The last text handed out by each of the spoken-text calls below, kept until the next.
   std::string viewDescription;
   std::string sliderText;
@@ -83,6 +93,10 @@ struct Core {
 Core& TheCore() {
   static Core core;
   return core;
+}
+
+ScatteredParts PartsShown(const Core& core) {
+  return core.hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
 }
 
 // As the window's creation: a view's bitmap the size of its paint box at the scale, white,
@@ -115,7 +129,8 @@ void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
   }
   if (recalculatedViewsChanged && core.recalculated) {
     DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
-                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
+                          PartsShown(core));
   }
   if (setupChanged && core.setupDrawn) {
     DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
@@ -128,7 +143,8 @@ void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
   for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
   if (core.recalculated) {
     DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
-                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
+                          PartsShown(core));
   }
   if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
 }
@@ -273,9 +289,13 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, core.values,
                     core.texts);
   core.zoom = zoom;
+  core.anglePosition = anglePosition;
+  core.energyPosition = energyPosition;
   core.recalculated = true;
+  core.hidden = core.gate.HiddenAt(anglePosition, energyPosition);
   DrawRecalculatedViews(core.state, core.values, zoom, core.bitmaps[Diagram],
-                        core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum]);
+                        core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
+                        PartsShown(core));
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
@@ -289,6 +309,8 @@ EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
 // before the first computation.
 EMSCRIPTEN_KEEPALIVE const char* gs_read_out(int edit) {
   const ReadOutTexts& texts = TheCore().texts;
+  // Predict first: the scattered photon's and the electron's read-outs wait for the check.
+  if (TheCore().hidden && (edit == 2 || edit == 3 || edit == 4)) return HiddenReadOut.data();
   switch (edit) {
     case 1:
       return texts.Edit1.c_str();
@@ -323,10 +345,13 @@ EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view, const char* decim
   std::string& text = core.viewDescription;
   switch (view) {
     case Diagram:
-      text = DescribeMomentumDiagram(core.state, core.texts, core.zoom, decimalSeparator);
+      text = core.hidden
+                 ? DescribeMomentumDiagramHidden(core.texts, core.zoom)
+                 : DescribeMomentumDiagram(core.state, core.texts, core.zoom, decimalSeparator);
       break;
     case Spectrum:
-      text = DescribeSpectrum(core.values, decimalSeparator);
+      text = core.hidden ? DescribeSpectrumHidden(core.values, decimalSeparator)
+                         : DescribeSpectrum(core.values, decimalSeparator);
       break;
     case Setup:
       text = DescribeSetupView(core.setupAngle, decimalSeparator);
@@ -419,8 +444,12 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
 EMSCRIPTEN_KEEPALIVE const char* gs_series_record(int anglePosition, int energyPosition,
                                                   const char* decimalSeparator) {
   Core& core = TheCore();
-  const std::size_t number =
-      core.series.Add(MakeMeasurementRow(anglePosition, energyPosition, decimalSeparator));
+  MeasurementRow row = MakeMeasurementRow(anglePosition, energyPosition, decimalSeparator);
+  // A prediction checked at these positions goes with the row.
+  if (core.gate.RevealedAt(anglePosition, energyPosition)) {
+    AddPrediction(row, core.gate.PredictionPm(), decimalSeparator);
+  }
+  const std::size_t number = core.series.Add(std::move(row));
   core.seriesText = RecordedAnnouncement(core.series, number);
   return core.seriesText.c_str();
 }
@@ -448,7 +477,7 @@ EMSCRIPTEN_KEEPALIVE int gs_series_size() {
 }
 
 EMSCRIPTEN_KEEPALIVE int gs_series_column_count() {
-  return static_cast<int>(SeriesColumnCount);
+  return static_cast<int>(TheCore().series.ColumnCount());
 }
 
 // A column's heading, or with row >= 0 the cell's text.
@@ -498,6 +527,56 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimal
   return core.seriesPlotRgba.data();
 }
 
+// Predict first, as the window has it: switched on or off (the next gs_recalculate hides or
+// shows), whether the last computation hid the answer, and the check of a typed prediction
+// at the last computation's positions, true when it was a number. gs_prediction_text gives
+// the last check's line under the field (0) and its spoken sentence (1), also for a refusal,
+// and the hidden state's line (2) and sentence (3), in the current language.
+EMSCRIPTEN_KEEPALIVE void gs_set_predict_first(int on) {
+  Core& core = TheCore();
+  core.gate.SetEnabled(on != 0);
+  core.series.SetPredictionColumns(on != 0);
+}
+EMSCRIPTEN_KEEPALIVE int gs_predict_first() {
+  return TheCore().gate.Enabled() ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int gs_scattered_hidden() {
+  return TheCore().hidden ? 1 : 0;
+}
+EMSCRIPTEN_KEEPALIVE int gs_check_prediction(const char* typed, const char* decimalSeparator) {
+  Core& core = TheCore();
+  const PredictionReading reading = ReadPrediction(typed, decimalSeparator);
+  if (!reading.Valid) {
+    core.predictionShown = reading.Shown;
+    core.predictionSpoken = reading.Reason;
+    return 0;
+  }
+  const PredictionCheck check =
+      CheckPrediction(reading.Pm, core.anglePosition, core.energyPosition);
+  core.gate.RevealAt(core.anglePosition, core.energyPosition, reading.Pm);
+  core.predictionShown = PredictionShortResultText(check, decimalSeparator);
+  core.predictionSpoken = PredictionResultText(check, decimalSeparator);
+  return 1;
+}
+EMSCRIPTEN_KEEPALIVE const char* gs_prediction_text(int which) {
+  Core& core = TheCore();
+  switch (which) {
+    case 0:
+      return core.predictionShown.c_str();
+    case 1:
+      return core.predictionSpoken.c_str();
+    case 2:
+      core.predictionHint = HiddenLine();
+      return core.predictionHint.c_str();
+    case 3:
+      core.predictionHint = HiddenAnnouncement();
+      return core.predictionHint.c_str();
+    default:
+      core.predictionHint = PredictionFieldHint();
+      return core.predictionHint.c_str();
+  }
+}
+
 // Reads the query of the page's address ("?winkel=90&energie=661,7&zoom=40"): the start
 // positions and the notes on what could not be used are then asked for one by one.
 EMSCRIPTEN_KEEPALIVE void gs_read_address(const char* query) {
@@ -536,7 +615,11 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosi
   scale = std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
   return KeepPicture(
       core, DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
-                            StartPositions{anglePosition, energyPosition, zoom}, scale));
+                            StartPositions{anglePosition, energyPosition, zoom}, scale,
+                            core.hidden && anglePosition == core.anglePosition &&
+                                    energyPosition == core.energyPosition
+                                ? ScatteredParts::Hidden
+                                : ScatteredParts::Shown));
 }
 
 // Whether the page shows its stored info picture (the JPEG with the German text) at this

@@ -1,6 +1,7 @@
 #include "app/accessibility/accessible_view.h"
 
 #include "app/unit1.h"
+#include "model/lesson/prediction.h"
 #include "model/lesson/view_descriptions.h"
 
 namespace {
@@ -23,8 +24,10 @@ QString AccessibleView::text(QAccessible::Text t) const {
   const TScrollBar* energy = SliderOf(window, "ScrollBar2");
   const TScrollBar* zoom = SliderOf(window, "ScrollBar3");
   if (angle == nullptr || energy == nullptr || zoom == nullptr) return QString();
-  const ViewDescriptions views = DescribeViews(angle->Position(), energy->Position(),
-                                               zoom->Position(), ReadOutDecimalSeparator());
+  // Predict first: while the answer is hidden, only what the views still draw.
+  const auto describe = ScatteredHidden() ? DescribeViewsHidden : DescribeViews;
+  const ViewDescriptions views =
+      describe(angle->Position(), energy->Position(), zoom->Position(), ReadOutDecimalSeparator());
   const QString name = widget()->objectName();
   if (name == QLatin1String("PaintBox1")) return QString::fromStdString(views.MomentumDiagram);
   if (name == QLatin1String("PaintBox2")) return QString::fromStdString(views.SetupView);

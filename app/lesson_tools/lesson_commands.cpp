@@ -5,6 +5,7 @@
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/lesson_tools/key_help_dialog.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/lesson_tools/reset_all.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/menu/window_command.h"
@@ -24,5 +25,6 @@ LessonCommands InstallLessonCommands(TForm1& form) {
     commands.KeyHelp->setText(QTr("Keyboard help"));
   });
   FollowEnergyForNuclides(form);
+  commands.PredictFirst = InstallPredictFirst(form);
   return commands;
 }

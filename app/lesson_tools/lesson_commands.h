@@ -8,8 +8,9 @@ class QAction;
 class TForm1;
 
 struct LessonCommands {
-  QAction* ResetAll = nullptr;  // "Alles zurücksetzen", Alt+R
-  QAction* KeyHelp = nullptr;   // "Tastenhilfe", F1
+  QAction* ResetAll = nullptr;      // "Alles zurücksetzen", Alt+R
+  QAction* KeyHelp = nullptr;       // "Tastenhilfe", F1
+  QAction* PredictFirst = nullptr;  // "Erst vorhersagen", checkable (predict_first.h)
 };
 
 // Makes the commands and lets the energy panel name the sources; at the end of building

@@ -4,6 +4,7 @@
 
 #include "app/language/qt_text.h"
 #include "app/lesson_tools/lesson_announcer.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/lesson_tools/source_menu.h"
 #include "app/unit1.h"
 #include "model/lesson/start_values.h"
@@ -19,6 +20,7 @@ void ResetAll(TForm1& form) {
     form.ScrollBar2->setValue(start.Energy);
     form.ScrollBar3->setValue(start.Zoom);
   }
+  ForgetPrediction(form);
   Recalculate();
   DrawSetup();
   form.Edit12->SetText(QTrIn("read-out", "Cursor"));

@@ -97,6 +97,7 @@ void FillContextMenu(QMenu& menu, const WindowCommands& commands) {
     menu.addMenu(MakeSourceMenu(*form, &menu));
     menu.addAction(commands.ResetAll);
     menu.addAction(commands.KeyHelp);
+    if (commands.PredictFirst != nullptr) menu.addAction(commands.PredictFirst);
   }
   if (commands.Settings != nullptr) menu.addAction(commands.Settings);
 }
@@ -138,6 +139,7 @@ void InstallContextMenu(TForm1& form) {
   const LessonCommands lesson = InstallLessonCommands(form);
   commands.ResetAll = lesson.ResetAll;
   commands.KeyHelp = lesson.KeyHelp;
+  commands.PredictFirst = lesson.PredictFirst;
 }
 
 const WindowCommands& CommandsOf(const TForm1& form) {

@@ -14,6 +14,7 @@ struct WindowCommands {
   QAction* ResetAll = nullptr;           // "Alles zurücksetzen", Alt+R (lesson_tools/)
   QAction* KeyHelp = nullptr;            // "Tastenhilfe", F1 (lesson_tools/)
   QAction* Settings = nullptr;           // "Einstellungen…", Ctrl+Comma (settings/)
+  QAction* PredictFirst = nullptr;       // "Erst vorhersagen", checkable (lesson_tools/)
 };
 
 // Makes the commands, the measurement recorder and the menu; at the end of building the

@@ -19,10 +19,22 @@ MeasurementRecorder::MeasurementRecorder(TForm1& form)
 }
 
 void MeasurementRecorder::Record() {
-  const std::size_t number = series_.Add(MakeMeasurementRow(
-      form_.ScrollBar1->Position(), form_.ScrollBar2->Position(), ReadOutDecimalSeparator()));
+  const int angle = form_.ScrollBar1->Position();
+  const int energy = form_.ScrollBar2->Position();
+  MeasurementRow row = MakeMeasurementRow(angle, energy, ReadOutDecimalSeparator());
+  // A prediction checked at these positions goes with the row.
+  if (CurrentPredictionGate.RevealedAt(angle, energy)) {
+    AddPrediction(row, CurrentPredictionGate.PredictionPm(), ReadOutDecimalSeparator());
+  }
+  const std::size_t number = series_.Add(std::move(row));
   emit RowAdded(number - 1);
   Announce(QString::fromStdString(RecordedAnnouncement(series_, number)));
+}
+
+void MeasurementRecorder::SetPredictionColumns(bool on) {
+  const std::size_t before = series_.ColumnCount();
+  series_.SetPredictionColumns(on);
+  if (series_.ColumnCount() != before) emit ColumnsChanged();
 }
 
 void MeasurementRecorder::Remove(std::size_t index) {

@@ -22,6 +22,9 @@ class MeasurementRecorder : public QObject {
 
   // Adds a row for the sliders' present positions, with the read-outs' decimal separator.
   void Record();
+  // Predict first: the series shows the prediction's two columns while it is on (and while
+  // a row holds a prediction).
+  void SetPredictionColumns(bool on);
   // Row `index` (0-based); out of range does nothing.
   void Remove(std::size_t index);
   void Clear();
@@ -36,6 +39,7 @@ class MeasurementRecorder : public QObject {
   void RowAdded(std::size_t index);
   void RowRemoved(std::size_t index);
   void Cleared();
+  void ColumnsChanged();
   void Announced(const QString& text);
 
  private:

@@ -95,8 +95,7 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
 
   setObjectName(QStringLiteral("SeriesWindow"));
 
-  const auto& titles = SeriesColumnTitles();
-  table_ = new QTableWidget(0, static_cast<int>(titles.size()), this);
+  table_ = new QTableWidget(0, static_cast<int>(recorder_.Series().ColumnCount()), this);
   table_->setObjectName(QStringLiteral("SeriesTable"));
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -163,7 +162,9 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
   // The plot's messages and description follow the language.
   connect(&LanguageEvents::Instance(), &LanguageEvents::Changed, this, [this] { Redraw(); });
 
+  connect(&recorder_, &MeasurementRecorder::ColumnsChanged, this, &SeriesWindow::FollowColumns);
   connect(&recorder_, &MeasurementRecorder::RowAdded, this, [this](std::size_t index) {
+    FollowColumns();
     AddRow(index);
     table_->scrollToBottom();
     Redraw();
@@ -174,10 +175,12 @@ SeriesWindow::SeriesWindow(MeasurementRecorder& recorder)
     for (int row = static_cast<int>(index); row < table_->rowCount(); ++row) {
       table_->item(row, 0)->setText(QString::number(row + 1));
     }
+    FollowColumns();
     Redraw();
   });
   connect(&recorder_, &MeasurementRecorder::Cleared, this, [this] {
     table_->setRowCount(0);
+    FollowColumns();
     Redraw();
   });
   connect(&recorder_, &MeasurementRecorder::Announced, this, &SeriesWindow::SayInStatus);
@@ -193,11 +196,31 @@ void SeriesWindow::SetZoom(double zoom) {
   resize(ZoomedWindowSize(*this, WindowSize, zoom));
 }
 
+// The prediction's two columns come and go with predict first (measurement_series.h).
+void SeriesWindow::FollowColumns() {
+  const MeasurementSeries& series = recorder_.Series();
+  const int columns = static_cast<int>(series.ColumnCount());
+  if (table_->columnCount() == columns) return;
+  const int before = table_->columnCount();
+  table_->setColumnCount(columns);
+  QStringList headings;
+  for (const std::string_view title : SeriesColumnTitles()) headings << FromUtf8(title);
+  table_->setHorizontalHeaderLabels(headings);
+  for (int row = 0; row < table_->rowCount(); ++row) {
+    for (int column = before; column < columns; ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(
+          series.Cell(static_cast<std::size_t>(row), static_cast<SeriesColumn>(column))));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(row, column, item);
+    }
+  }
+}
+
 void SeriesWindow::AddRow(std::size_t index) {
   const MeasurementSeries& series = recorder_.Series();
   const int row = static_cast<int>(index);
   table_->insertRow(row);
-  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+  for (std::size_t column = 0; column < series.ColumnCount(); ++column) {
     auto* item = new QTableWidgetItem(
         QString::fromStdString(series.Cell(index, static_cast<SeriesColumn>(column))));
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -64,6 +64,7 @@ class SeriesWindow : public QWidget, public Zoomable {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void FollowColumns();
   void AddRow(std::size_t index);
   void Redraw();
   void SaveCsv();

@@ -18,11 +18,13 @@ const QString kZoomOption = QStringLiteral("vergroesserung");
 const QString kFullScreenOption = QStringLiteral("vollbild");
 const QString kLanguageOption = QStringLiteral("sprache");
 const QString kProfileOption = QStringLiteral("profil");
+const QString kPredictFirstOption = QStringLiteral("vorhersage");
 // The English names beside the German ones.
 const QString kEnglishZoomOption = QStringLiteral("magnification");
 const QString kEnglishFullScreenOption = QStringLiteral("fullscreen");
 const QString kEnglishLanguageOption = QStringLiteral("language");
 const QString kEnglishProfileOption = QStringLiteral("profile");
+const QString kEnglishPredictFirstOption = QStringLiteral("predict");
 
 QString HelpHint() {
   return QTr("Run with --help to see all options.");
@@ -52,11 +54,15 @@ QString HelpText() {
              "  --profile N        colour profile: standard, or projector for light panels\n"
              "                     and darker lines (also in the settings, Ctrl+Comma)\n"
              "\n"
+             "For lessons:\n"
+             "  --predict      predict first: the answer stays hidden until a prediction\n"
+             "                 of the shift is checked\n"
+             "\n"
              "  -h, --help     shows this help and ends the program\n"
              "  -v, --version  shows the version and ends the program\n"
              "\n"
              "The German option names --winkel, --energie, --vergroesserung, --vollbild,\n"
-             "--sprache and --profil work as well.\n"
+             "--sprache, --profil and --vorhersage work as well.\n"
              "\n"
              "Example: gammastreu --angle 90 --energy 661.7\n")
       .arg(-AnglePositionMax)
@@ -212,7 +218,8 @@ QString ParseFailure(const QCommandLineParser& parser, const QStringList& argume
     if (argument.contains(QLatin1Char('=')) &&
         (name == QStringLiteral("help") || name == QStringLiteral("h") ||
          name == QStringLiteral("version") || name == QStringLiteral("v") ||
-         name == kFullScreenOption || name == kEnglishFullScreenOption)) {
+         name == kFullScreenOption || name == kEnglishFullScreenOption ||
+         name == kPredictFirstOption || name == kEnglishPredictFirstOption)) {
       return QTr("%1 takes no value.").arg(argument.section(QLatin1Char('='), 0, 0));
     }
   }
@@ -262,8 +269,10 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
   const QCommandLineOption language(languageNames, {}, QStringLiteral("L"));
   const QStringList profileNames{kProfileOption, kEnglishProfileOption};
   const QCommandLineOption profile(profileNames, {}, QStringLiteral("N"));
-  parser.addOptions(
-      {help, version, angle, energy, zoom, windowZoom, fullScreen, language, profile});
+  const QCommandLineOption predictFirst(
+      QStringList{kPredictFirstOption, kEnglishPredictFirstOption});
+  parser.addOptions({help, version, angle, energy, zoom, windowZoom, fullScreen, language, profile,
+                     predictFirst});
   // "-winkel 50" reads as "--winkel 50" rather than as the letters w, i, n, ...
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -326,5 +335,6 @@ CommandLineDecision ReadCommandLine(const QStringList& arguments) {
     }
   }
   decision.FullScreen = parser.isSet(fullScreen);
+  decision.PredictFirst = parser.isSet(predictFirst);
   return decision;
 }

@@ -14,9 +14,10 @@ struct CommandLineDecision {
   // Start the window at Positions, or print Text and end with ExitStatus.
   bool StartWindow = true;
   StartPositions Positions;
-  int ZoomPercent = 100;    // --vergroesserung: the zoom outside full screen
-  bool FullScreen = false;  // --vollbild
-  QString Language;         // --sprache: a language's code, or empty when none is named
+  int ZoomPercent = 100;      // --vergroesserung: the zoom outside full screen
+  bool FullScreen = false;    // --vollbild
+  bool PredictFirst = false;  // --vorhersage: predict first for this run
+  QString Language;           // --sprache: a language's code, or empty when none is named
   std::optional<ColourProfile> Profile;  // --profil: the colour profile, when one is named
   int ExitStatus = 0;                    // 0 for --help and --version, 2 for bad input
   QString Text;  // for standard output when ExitStatus is 0, else for standard error

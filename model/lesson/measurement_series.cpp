@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/lesson/catalog.h"
+#include "model/lesson/prediction.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/number_format.h"
 #include "model/physics/scatter_state.h"
@@ -55,6 +56,8 @@ const std::array<std::string_view, SeriesColumnCount>& SeriesColumnTitles() {
       TrMark("p photon (scattered) in Ns"),
       TrMark("p electron in Ns"),
       TrMark("φ electron in °"),
+      TrMark("prediction Δλ in pm"),
+      TrMark("deviation in %"),
   };
   // The headings follow the chosen language; the catalog's texts live as long as the program.
   static std::array<std::string_view, SeriesColumnCount> titles;
@@ -97,6 +100,22 @@ MeasurementRow MakeMeasurementRow(int anglePosition, int energyPosition,
   cell(SeriesColumn::ElectronMomentum) = WithoutSuffix(texts.Edit4.View());
   cell(SeriesColumn::ElectronAngle) = WithoutSuffix(texts.Edit2.View());
   return row;
+}
+
+void AddPrediction(MeasurementRow& row, Extended predictionPm, std::string_view decimalSeparator) {
+  const PredictionCheck check = CheckPredictionAgainst(predictionPm, row.ShiftPm);
+  row.HasPrediction = true;
+  row.PredictionPm = predictionPm;
+  row.Cells[static_cast<std::size_t>(SeriesColumn::Prediction)] =
+      PredictionCellText(predictionPm, decimalSeparator);
+  row.Cells[static_cast<std::size_t>(SeriesColumn::Deviation)] =
+      check.HasDeviation ? DeviationCellText(check.DeviationPercent, decimalSeparator) : "";
+}
+
+bool MeasurementSeries::ShowsPrediction() const {
+  return predictionColumns_ ||
+         std::any_of(rows_.begin(), rows_.end(),
+                     [](const MeasurementRow& row) { return row.HasPrediction; });
 }
 
 std::size_t MeasurementSeries::Add(MeasurementRow row) {
@@ -169,7 +188,8 @@ std::string SeriesCsv(const MeasurementSeries& series, bool germanLocale) {
   const std::string_view decimalSeparator = germanLocale ? "," : ".";
   std::string out = "\xEF\xBB\xBF";
   const auto endLine = [&out] { out += "\r\n"; };
-  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+  const std::size_t columns = series.ColumnCount();
+  for (std::size_t column = 0; column < columns; ++column) {
     if (column > 0) out += separator;
     AppendCsvField(out, SeriesColumnTitles()[column], separator);
   }
@@ -177,10 +197,11 @@ std::string SeriesCsv(const MeasurementSeries& series, bool germanLocale) {
   for (std::size_t index = 0; index < series.Size(); ++index) {
     const MeasurementRow& recorded = series.Row(index);
     // The cells again in the file's own number format.
-    const MeasurementRow row =
+    MeasurementRow row =
         MakeMeasurementRow(recorded.AnglePosition, recorded.EnergyPosition, decimalSeparator);
+    if (recorded.HasPrediction) AddPrediction(row, recorded.PredictionPm, decimalSeparator);
     AppendCsvField(out, std::to_string(index + 1), separator);
-    for (std::size_t column = 1; column < SeriesColumnCount; ++column) {
+    for (std::size_t column = 1; column < columns; ++column) {
       out += separator;
       AppendCsvField(out, row.Cells[column], separator);
     }
@@ -191,13 +212,14 @@ std::string SeriesCsv(const MeasurementSeries& series, bool germanLocale) {
 
 std::string SeriesTabSeparated(const MeasurementSeries& series) {
   std::string out;
-  for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+  const std::size_t columns = series.ColumnCount();
+  for (std::size_t column = 0; column < columns; ++column) {
     if (column > 0) out += '\t';
     out += SeriesColumnTitles()[column];
   }
   out += '\n';
   for (std::size_t index = 0; index < series.Size(); ++index) {
-    for (std::size_t column = 0; column < SeriesColumnCount; ++column) {
+    for (std::size_t column = 0; column < columns; ++column) {
       if (column > 0) out += '\t';
       out += series.Cell(index, static_cast<SeriesColumn>(column));
     }

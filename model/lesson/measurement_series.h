@@ -26,9 +26,14 @@ enum class SeriesColumn {
   PhotonMomentum,    // p of the scattered photon in Ns
   ElectronMomentum,  // p of the electron in Ns
   ElectronAngle,     // φ in °, its read-out's digits
+  Prediction,        // the student's Δλ in pm, three decimals (predict first)
+  Deviation,         // its deviation from Δλ in %, one decimal
   Count
 };
 inline constexpr std::size_t SeriesColumnCount = static_cast<std::size_t>(SeriesColumn::Count);
+// The columns without the prediction's two, as a series without predictions has them.
+inline constexpr std::size_t SeriesColumnCountWithoutPrediction =
+    static_cast<std::size_t>(SeriesColumn::Prediction);
 
 // The column headings with their units (UTF-8).
 const std::array<std::string_view, SeriesColumnCount>& SeriesColumnTitles();
@@ -39,8 +44,10 @@ const std::array<std::string_view, SeriesColumnCount>& SeriesColumnTitles();
 struct MeasurementRow {
   int AnglePosition = 0;
   int EnergyPosition = 0;
-  Extended OneMinusCos = 0;  // 1 − cos θ
-  Extended ShiftPm = 0;      // λ′ − λ in pm
+  Extended OneMinusCos = 0;    // 1 − cos θ
+  Extended ShiftPm = 0;        // λ′ − λ in pm
+  bool HasPrediction = false;  // a checked prediction at these positions (predict first)
+  Extended PredictionPm = 0;
   std::array<std::string, SeriesColumnCount> Cells;
 };
 
@@ -49,6 +56,10 @@ struct MeasurementRow {
 MeasurementRow MakeMeasurementRow(int anglePosition, int energyPosition,
                                   std::string_view decimalSeparator);
 
+// Adds the checked prediction and its deviation to the row; the deviation's cell stays empty
+// at a shift of 0.
+void AddPrediction(MeasurementRow& row, Extended predictionPm, std::string_view decimalSeparator);
+
 class MeasurementSeries {
  public:
   // Appends the row and returns its number (1 for the first).
@@ -56,6 +67,15 @@ class MeasurementSeries {
   // Row `index` (0-based); the rows after it move up one number. Out of range does nothing.
   void Remove(std::size_t index);
   void Clear() { rows_.clear(); }
+
+  // The prediction's two columns are shown (in the table, the CSV file and the copied
+  // table) while predict first is on or any row holds a prediction; otherwise the series
+  // has the columns it always had.
+  void SetPredictionColumns(bool on) { predictionColumns_ = on; }
+  bool ShowsPrediction() const;
+  std::size_t ColumnCount() const {
+    return ShowsPrediction() ? SeriesColumnCount : SeriesColumnCountWithoutPrediction;
+  }
 
   std::size_t Size() const { return rows_.size(); }
   bool Empty() const { return rows_.empty(); }
@@ -66,6 +86,7 @@ class MeasurementSeries {
 
  private:
   std::vector<MeasurementRow> rows_;
+  bool predictionColumns_ = false;
 };
 
 // The accepted value that the fitted slope is compared with: 2,426 pm.

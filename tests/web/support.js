@@ -30,11 +30,14 @@ function openPage(language, scale = 1, query = '?massstab=1') {
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
 // locale, on a screen of the given device pixel ratio, in the given language (the window's
-// own choice where null) and the colour profile named; and its info picture.
-function nativeReference(positions, cursorColumns = [], scale = 1, language = null, profile = 'standard') {
+// own choice where null) and the colour profile named, with `predictFirst` the answer hidden;
+// and its info picture.
+function nativeReference(positions, cursorColumns = [], scale = 1, language = null, profile = 'standard',
+                         predictFirst = false) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-reference-'));
   execFileSync(NATIVE_REFERENCE,
                [folder, ...(language ? [`language:${language}`] : []), `profile:${profile}`,
+                ...(predictFirst ? ['predict'] : []),
                 ...positions.map((p) => p.join(',')), ...cursorColumns.map((x) => `cursor:${x}`)],
                { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'de_DE.UTF-8', LC_ALL: 'de_DE.UTF-8',
                         QT_SCALE_FACTOR: String(scale) },

@@ -333,6 +333,8 @@
 
     // The sliders start where a link puts them ("?winkel=90&energie=661,7&zoom=40").
     GammastreuLinks.startAtAddress(core, ['ScrollBar1', 'ScrollBar2', 'ScrollBar3'].map(byId));
+    // Predict first ("?vorhersage=1", or as remembered) before the first computation.
+    GammastreuPredict.start(core);
     // Their notes are message ids, read before the language was chosen.
     if (PageFit.note) GammastreuLinks.showNote(GammastreuLanguage.text(PageFit.note), 'alert', 'massstab');
     if (PageLayout.note) GammastreuLinks.showNote(GammastreuLanguage.text(PageLayout.note), 'alert', 'layout');
@@ -489,6 +491,7 @@
         box.paint();
       }
     };
+    window.gammastreu.recalculate = Recalculate;
     window.gammastreu.startPositions = startPositions;
     window.gammastreu.onStep = (listener) => stepListeners.push(listener);
     window.gammastreu.linkToSetting = () => GammastreuLinks.linkToSetting(core, sliders);

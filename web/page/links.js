@@ -76,6 +76,8 @@ const GammastreuLinks = (function () {
     // Another language than German goes with the link.
     const language = GammastreuLanguage.current();
     if (language !== 'de') url.search += '&sprache=' + language;
+    // Predict first goes with the link, so that the class opens it so.
+    if (core._gs_predict_first()) url.search += '&vorhersage=1';
     url.hash = '';
     return url.href;
   }

@@ -65,14 +65,23 @@
     const status = byId('SeriesStatus');
     const plot = byId('SeriesPlot').getContext('2d');
     const plotImage = plot.createImageData(PlotWidth, PlotHeight);
-    const columns = core._gs_series_column_count();
     const cell = (row, column) => text('gs_series_cell', ['number', 'number'], [row, column]);
 
+    // The prediction's two columns come and go with predict first (predict.js).
     const headings = table.tHead.rows[0];
-    for (let column = 0; column < columns; ++column) {
-      const th = document.createElement('th');
-      th.scope = 'col';
-      headings.appendChild(th);
+    let columns = 0;
+    function followColumns() {
+      const count = core._gs_series_column_count();
+      if (count === columns) return;
+      columns = count;
+      headings.replaceChildren();
+      for (let column = 0; column < columns; ++column) {
+        const th = document.createElement('th');
+        th.scope = 'col';
+        th.textContent = cell(-1, column);
+        headings.appendChild(th);
+      }
+      Array.from(body.rows).forEach((row, index) => row.replaceWith(makeRow(index)));
     }
 
     // The dialog's fixed texts (the desktop window's, from the same catalog) and the
@@ -119,6 +128,7 @@
       }
       return tr;
     }
+    followColumns();
 
     // After a deletion the numbers below move up one.
     function renumberFrom(index) {
@@ -144,6 +154,7 @@
     function record() {
       const words = text('gs_series_record', ['number', 'number', 'string'],
                          [sliders.angle.position, sliders.energy.position, separator]);
+      followColumns();
       body.appendChild(makeRow(body.rows.length));
       redrawPlot();
       announce(words);
@@ -184,6 +195,7 @@
       byId('ClearQuestion').hidden = true;
       const words = text('gs_series_clear', [], []);
       body.replaceChildren();
+      followColumns();
       redrawPlot();
       announce(words);
       focusRow(0);
@@ -291,7 +303,7 @@
       applyTexts();
       redrawPlot();
     });
-    gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer };
+    gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer, followColumns };
   }
 
   // The context menu's entries come first, before the page is ready.

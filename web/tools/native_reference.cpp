@@ -6,10 +6,11 @@
 // files (the byte order of a canvas's ImageData). The decimal separator is the system
 // locale's, as in the window.
 //
-// Usage: native_reference <output folder> [language:CODE] [profile:NAME] <angle,energy,zoom>...
-//        [cursor:X]...
+// Usage: native_reference <output folder> [language:CODE] [profile:NAME] [predict]
+//        <angle,energy,zoom>... [cursor:X]...
 // "language:en" switches the window's language (its own choice unless given) before what
-// follows; profile:projektor draws in that colour profile (the standard one unless given).
+// follows; profile:projektor draws in that colour profile (the standard one unless given);
+// with "predict" the positions after it are drawn with predict first on, the answer hidden.
 // Writes readouts.json, <angle>_<energy>_<zoom>_{diagram,spectrum,setup}.rgba and info.rgba,
 // the info box's picture as the window shows it (its size in readouts.json), in the window's
 // language or the one named.
@@ -26,6 +27,7 @@
 
 #include "app/classroom_window.h"
 #include "app/language/language_choice.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/unit1.h"
 #include "model/lesson/colour_profile.h"
 
@@ -95,7 +97,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: native_reference <output folder> [language:CODE] [profile:NAME] "
+                 "usage: native_reference <output folder> [language:CODE] [profile:NAME] [predict] "
                  "<angle,energy,zoom>... "
                  "[cursor:X]...\n");
     return 2;
@@ -128,6 +130,10 @@ int main(int argc, char** argv) {
       continue;
     }
     if (argument.startsWith(QLatin1String("profile:"))) continue;
+    if (argument == QLatin1String("predict")) {
+      SetPredictFirst(form, true, false);
+      continue;
+    }
     if (argument.startsWith(QLatin1String("cursor:"))) {
       const int x = argument.mid(7).toInt();
       form.PaintBox3MouseMove(nullptr, {}, x, 0);
