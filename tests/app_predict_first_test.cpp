@@ -315,7 +315,7 @@ TEST(PredictFirstCommandLine, TheOptionInBothLanguagesAndItsRefusal) {
   const QString help =
       ReadCommandLine({QStringLiteral("gammastreu"), QStringLiteral("--help")}).Text;
   EXPECT_TRUE(help.contains(QStringLiteral("  --vorhersage   erst vorhersagen")));
-  EXPECT_TRUE(help.contains(QStringLiteral("--language und --predict gelten ebenso.")));
+  EXPECT_TRUE(help.contains(QStringLiteral("--profile und --predict gelten ebenso.")));
 }
 
 }  // namespace

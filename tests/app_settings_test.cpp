@@ -4,6 +4,7 @@
 // everything else; the choice is remembered, and the command line's wins for its run.
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +17,7 @@
 
 #include "app/controls/window_style.h"
 #include "app/language/language_choice.h"
+#include "app/lesson_tools/predict_first.h"
 #include "app/menu/context_menu.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"
@@ -122,6 +124,30 @@ TEST_F(Settings, MenuAndCtrlCommaOpenADialogThatEscCloses) {
   // Shown once: the key again raises the same dialog.
   QTest::keyClick(SettingsDialogOf(*form), Qt::Key_Comma, Qt::ControlModifier);
   EXPECT_EQ(form->findChildren<QDialog*>(QStringLiteral("SettingsDialog")).size(), 1);
+}
+
+// The dialog's "Erst vorhersagen" and the menu's entry are one switch: either way hides the
+// answer, and each shows what the other chose.
+TEST_F(Settings, PredictFirstBoxAndTheMenuEntryAreOneSwitch) {
+  QDialog* dialog = OpenFromMenu();
+  ASSERT_NE(dialog, nullptr);
+  auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("PredictFirstChoice"));
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->text(), QStringLiteral("Erst vorhersagen"));
+  EXPECT_FALSE(box->isChecked());
+  QAction* entry = CommandsOf(*form).PredictFirst;
+  ASSERT_NE(entry, nullptr);
+
+  QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+  EXPECT_TRUE(PredictFirstOn());
+  EXPECT_TRUE(entry->isChecked());
+  EXPECT_EQ(form->Edit3->Text(), QStringLiteral("?"));
+
+  entry->trigger();
+  EXPECT_FALSE(PredictFirstOn());
+  EXPECT_FALSE(box->isChecked());
+  EXPECT_NE(form->Edit3->Text(), QStringLiteral("?"));
+  SetPredictFirst(*form, false, false);
 }
 
 TEST_F(Settings, TextGrowsWithTheWindowZoom) {

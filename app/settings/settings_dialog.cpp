@@ -1,6 +1,8 @@
 #include "app/settings/settings_dialog.h"
 
+#include <QAction>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -10,6 +12,8 @@
 
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
+#include "app/lesson_tools/predict_first.h"
+#include "app/menu/context_menu.h"
 #include "app/settings/colour_profile_choice.h"
 #include "app/unit1.h"
 #include "app/zoom/zoomed_window.h"
@@ -77,6 +81,25 @@ QGroupBox* MakeLanguageChoice(QDialog& dialog) {
   return box;
 }
 
+// "Erst vorhersagen", the same switch as the context menu's checkable entry: each follows
+// the other.
+QCheckBox* MakePredictFirstChoice(QDialog& dialog, TForm1& form) {
+  auto* box = new QCheckBox(&dialog);
+  box->setObjectName(QStringLiteral("PredictFirstChoice"));
+  box->setChecked(PredictFirstOn());
+  if (QAction* command = CommandsOf(form).PredictFirst) {
+    QObject::connect(command, &QAction::toggled, box, [box](bool on) {
+      if (box->isChecked() != on) box->setChecked(on);
+    });
+  }
+  QObject::connect(box, &QCheckBox::clicked, box, [&form](bool on) { SetPredictFirst(form, on); });
+  ApplyTextsNowAndOnChange(box, [box] {
+    box->setText(QTr("Predict first"));
+    box->setToolTip(QTr("Predict \u0394\u03BB, then check."));
+  });
+  return box;
+}
+
 }  // namespace
 
 void ShowSettings(TForm1& form) {
@@ -93,8 +116,8 @@ void ShowSettings(TForm1& form) {
   QGroupBox* profile = MakeProfileChoice(*dialog);
   layout->addWidget(profile);
   layout->addWidget(MakeLanguageChoice(*dialog));
-  // Further choices of a lesson go here, each a row of its own above the buttons: the check
-  // box "Erst vorhersagen" (predict first) is the next one.
+  // Further choices of a lesson go here, each a row of its own above the buttons.
+  layout->addWidget(MakePredictFirstChoice(*dialog, form));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   layout->addWidget(buttons);
@@ -102,7 +125,8 @@ void ShowSettings(TForm1& form) {
     dialog->setWindowTitle(QTr("Settings") + QStringLiteral(" \u2013 Gammastreu"));
     dialog->setAccessibleName(QTr("Settings"));
     dialog->setAccessibleDescription(
-        QTr("The colour profile and the language; each takes effect at once. Esc closes."));
+        QTr("The colour profile, the language and predict first; each takes effect at once. "
+            "Esc closes."));
     buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   });
   dialog->show();

@@ -138,4 +138,26 @@ describe('settings and the colour profile', () => {
                  'standard');
     assert.deepEqual(await session.problems(), []);
   });
+
+  // "Erst vorhersagen" in the dialog and the context menu's entry are one switch.
+  it('switches predict first in the dialog as the menu entry does', async () => {
+    await session.evaluate(() => window.localStorage.clear());
+    await session.open('?massstab=1');
+    await session.evaluate(() => window.gammastreu.settings.show());
+    assert.equal(await session.evaluate(
+      () => document.querySelector('#PredictFirstChoice + span').textContent), 'Erst vorhersagen');
+    await session.click('PredictFirstChoice');
+    assert.deepEqual(await session.evaluate(() => [window.gammastreu.predict.on(),
+      document.getElementById('Edit3').value]), [true, '?']);
+    assert.deepEqual((await dialogState(session)).checked,
+                     ['ProfileChoice_standard', 'LanguageChoice_de', 'PredictFirstChoice']);
+    await session.press('Escape');
+    await session.evaluate(() => window.gammastreu.predict.set(false));
+    await session.evaluate(() => window.gammastreu.settings.show());
+    assert.deepEqual((await dialogState(session)).checked,
+                     ['ProfileChoice_standard', 'LanguageChoice_de']);
+    assert.notEqual(await session.evaluate(() => document.getElementById('Edit3').value), '?');
+    await session.press('Escape');
+    assert.deepEqual(await session.problems(), []);
+  });
 });

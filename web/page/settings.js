@@ -110,8 +110,17 @@ const GammastreuSettings = (function () {
     GammastreuLanguage.languages().forEach(({ code, name }) => {
       dialog.querySelector(`#LanguageChoice_${code} + span`).textContent = name;
     });
-    // Further choices of a lesson go here, each a group of its own above the buttons: the
-    // check box "Erst vorhersagen" (predict first) is the next one.
+    // Further choices of a lesson go here, each a group of its own above the buttons.
+    // "Erst vorhersagen" is the same switch as the context menu's entry (predict.js).
+    const predictLabel = document.createElement('label');
+    predictLabel.id = 'PredictFirstChoiceLabel';
+    const predictBox = document.createElement('input');
+    predictBox.type = 'checkbox';
+    predictBox.id = 'PredictFirstChoice';
+    const predictWords = document.createElement('span');
+    predictLabel.append(predictBox, predictWords);
+    dialog.appendChild(predictLabel);
+    predictBox.addEventListener('change', () => gammastreu.predict.set(predictBox.checked));
 
     const buttons = document.createElement('div');
     buttons.className = 'dialog-buttons';
@@ -125,19 +134,23 @@ const GammastreuSettings = (function () {
     function showTexts() {
       heading.textContent = text(T('Settings'));
       intro.textContent =
-        text(T('The colour profile and the language; each takes effect at once. Esc closes.'));
+        text(T('The colour profile, the language and predict first; each takes effect at once. ' +
+               'Esc closes.'));
       profileGroup.legend.textContent = text(T('Colour profile'));
       for (const { name, label } of profiles) {
         dialog.querySelector(`#ProfileChoice_${name} + span`).textContent = shown(label);
       }
       dialog.querySelector('#ProfileChoice_projektor').parentElement.title =
         text(T('Light panels and darker lines for a projector in a lit room'));
+      predictWords.textContent = text(T('Predict first'));
+      predictLabel.title = text(T('Predict \u0394\u03BB, then check.'));
       close.textContent = text('Close', 'button');
     }
     function showChoices() {
       dialog.querySelector(`#ProfileChoice_${current()}`).checked = true;
       const language = dialog.querySelector(`#LanguageChoice_${GammastreuLanguage.current()}`);
       if (language) language.checked = true;
+      predictBox.checked = Boolean(gammastreu.predict && gammastreu.predict.on());
     }
     showTexts();
     GammastreuLanguage.onChange(() => { showTexts(); showChoices(); });
@@ -161,8 +174,9 @@ const GammastreuSettings = (function () {
       if (event.key === 'Escape') {
         hide();
       } else if (event.key === 'Tab') {
-        // Round the dialog's stops: the checked button of each group, then "Schließen".
-        const stops = [...dialog.querySelectorAll('input:checked'), close];
+        // Round the dialog's stops: the checked button of each group, the check box, then
+        // "Schließen".
+        const stops = [...dialog.querySelectorAll('input[type=radio]:checked'), predictBox, close];
         const here = stops.indexOf(document.activeElement);
         stops[(here + (event.shiftKey ? -1 : 1) + stops.length) % stops.length].focus();
       } else {
