@@ -1,7 +1,9 @@
 // The web edition's speed in the system's headless Chromium: the time from opening the
-// file to the first computed frame, and one slider step (model, views and canvases
-// updated, through the slider's own key handler), as medians and 95th percentiles, each
-// beside the page's budget for that configuration where it has one.
+// file to the first computed frame, one slider step (model, views and canvases updated,
+// through the slider's own key handler) and a language switch (German to English and back,
+// through the switch the context menu's "Sprache / Language" entries call), as medians and
+// 95th percentiles or worst cases, each beside the page's budget for that configuration
+// where it has one.
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
 //        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
@@ -65,6 +67,7 @@ if (phone && fitTo) {
 }
 const LOADS = 15;
 const STEPS = 400;
+const LANGUAGE_SWITCHES = 20;
 
 const percentile = (values, fraction) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -82,6 +85,7 @@ const budgets = {
     ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined, phone: 3 }[fitName]
     : undefined,
   stepP95: slowdown === 4 && ratio === 1 && fitName === '3840x2160' ? 12 : undefined,
+  languageSwitch: slowdown === 1 ? 100 : undefined,
 };
 const against = (value, budget) =>
   budget === undefined ? '' : ` (budget ${budget}: ${value <= budget ? 'met' : 'NOT met'})`;
@@ -210,6 +214,26 @@ async function main() {
       };
     }, STEPS));
 
+    // Each switch is timed from the call to the end of the layout it leaves (forced), the
+    // canvases, texts and spoken texts all redrawn; a frame passes between two switches.
+    const languageSwitches = await tab.evaluate(async (count) => {
+      if (typeof GammastreuLanguage === 'undefined') return null;  // a page in German only
+      const codes = GammastreuLanguage.languages().map((language) => language.code);
+      if (!codes.includes('de') || !codes.includes('en')) return null;
+      const times = { 'de to en': [], 'en to de': [] };
+      GammastreuLanguage.switchTo('de');
+      for (let i = 0; i < count; ++i) {
+        for (const [name, code] of [['de to en', 'en'], ['en to de', 'de']]) {
+          await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+          const start = performance.now();
+          GammastreuLanguage.switchTo(code);
+          document.body.getBoundingClientRect();
+          times[name].push(performance.now() - start);
+        }
+      }
+      return times;
+    }, LANGUAGE_SWITCHES);
+
     const size = fs.statSync(page).size;
     const scale = await tab.evaluate(
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
@@ -238,6 +262,16 @@ async function main() {
       const p95 = percentile(times, 0.95);
       console.log(`${slider} slider step: median ${middle.toFixed(2)} ms${against(middle, budgets.step)}, ` +
                   `95th percentile ${p95.toFixed(2)} ms${against(p95, budgets.stepP95)} over ${STEPS} steps`);
+    }
+    if (languageSwitches === null) {
+      console.log('language switch: the page has not both German and English');
+    } else {
+      for (const [name, times] of Object.entries(languageSwitches)) {
+        const worst = Math.max(...times);
+        console.log(`language switch ${name}: median ${median(times).toFixed(1)} ms, ` +
+                    `worst ${worst.toFixed(1)} ms${against(worst, budgets.languageSwitch)} ` +
+                    `over ${times.length} switches`);
+      }
     }
   } finally {
     await browser.close();
