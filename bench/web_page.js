@@ -7,7 +7,7 @@
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
 //        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
-//        [build-web/gammastreu.html]
+//        [--browser-languages LIST] [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
@@ -19,7 +19,9 @@
 // laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
 // PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile (for the browser's performance panel)
 // and prints the functions that took the most time; a page built with emscripten's
-// --profiling-funcs shows the core's function names.
+// --profiling-funcs shows the core's function names. The browser's preferred languages
+// (navigator.languages, which the page follows) are a German browser's, "de-DE,de", unless
+// --browser-languages gives others, such as "en-US,en" for the page in English.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -54,6 +56,12 @@ const profileAt = args.indexOf('--profile');
 const profilePrefix = profileAt >= 0 ? args.splice(profileAt, 2)[1] : null;
 if (profileAt >= 0 && !profilePrefix) {
   console.error('--profile takes a file name prefix');
+  process.exit(2);
+}
+const languagesAt = args.indexOf('--browser-languages');
+const browserLanguages = languagesAt >= 0 ? args.splice(languagesAt, 2)[1] : 'de-DE,de';
+if (!/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*(,[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*)*$/.test(browserLanguages || '')) {
+  console.error('--browser-languages takes language tags separated by commas, such as en-US,en');
   process.exit(2);
 }
 const windowSize = phone ? { width: PHONE.width, height: PHONE.height }
@@ -173,6 +181,8 @@ async function main() {
     const tab = await browser.newPage();
     const cdp = await tab.createCDPSession();
     if (slowdown !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await cdp.send('Emulation.setUserAgentOverride',
+                   { userAgent: await browser.userAgent(), acceptLanguage: browserLanguages });
     const open = async (address) => {
       await tab.goto(pathToFileURL(page).href + address);
       return tab.evaluate(async () => {
@@ -214,6 +224,8 @@ async function main() {
       };
     }, STEPS));
 
+    // The language the page opened in, before the switches below change it.
+    const language = await tab.evaluate(() => document.documentElement.lang);
     // Each switch is timed from the call to the end of the layout it leaves (forced), the
     // canvases, texts and spoken texts all redrawn; a frame passes between two switches.
     const languageSwitches = await tab.evaluate(async (count) => {
@@ -241,7 +253,8 @@ async function main() {
     console.log(`page: ${page} (${kiB.toFixed(0)} KiB${against(Math.round(kiB), budgets.pageKiB)}), ` +
                 `device pixel ratio ${deviceRatio}, ` +
                 (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') +
-                (phone ? 'on a phone, ' : '') + `views drawn at ${scale}` +
+                (phone ? 'on a phone, ' : '') + `views drawn at ${scale}, ` +
+                `browser languages ${browserLanguages}, page in ${language}` +
                 (slowdown !== 1 ? `, CPU ${slowdown} times slower` : ''));
     if (phone) {
       const scales = await tab.evaluate(() => [0, 1, 2].map((view) => window.gammastreu.core._gs_view_scale(view)));
