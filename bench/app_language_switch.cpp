@@ -46,6 +46,8 @@ void BM_LanguageSwitch(benchmark::State& state) {
     english = !english;
   }
   SwitchLanguage(QStringLiteral("de"), false);
+  // The budget holds for every switch, the first into a language included.
+  state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
   std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
   state.counters["median_ms"] = times[times.size() / 2];
 }

@@ -1,11 +1,14 @@
 // The web edition's speed in the system's headless Chromium: the time from opening the
-// file to the first computed frame, and one slider step (model, views and canvases
-// updated, through the slider's own key handler), as medians and 95th percentiles, each
-// beside the page's budget for that configuration where it has one.
+// file to the first computed frame, one slider step (model, views and canvases updated,
+// through the slider's own key handler) and a language switch (German to English and back,
+// through the switch the context menu's "Sprache / Language" entries call), as medians and
+// 95th percentiles or worst cases, each beside the page's budget for that configuration
+// where it has one.
 //
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
 //        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
-//        [--colour-profile standard|projektor] [build-web/gammastreu.html]
+//        [--colour-profile standard|projektor] [--browser-languages LIST]
+//        [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
@@ -19,7 +22,9 @@
 // laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
 // PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile (for the browser's performance panel)
 // and prints the functions that took the most time; a page built with emscripten's
-// --profiling-funcs shows the core's function names.
+// --profiling-funcs shows the core's function names. The browser's preferred languages
+// (navigator.languages, which the page follows) are a German browser's, "de-DE,de", unless
+// --browser-languages gives others, such as "en-US,en" for the page in English.
 'use strict';
 const fs = require('node:fs');
 const os = require('node:os');
@@ -62,6 +67,12 @@ if (!['standard', 'projektor'].includes(colourProfile)) {
   console.error('--colour-profile takes standard or projektor');
   process.exit(2);
 }
+const languagesAt = args.indexOf('--browser-languages');
+const browserLanguages = languagesAt >= 0 ? args.splice(languagesAt, 2)[1] : 'de-DE,de';
+if (!/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*(,[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*)*$/.test(browserLanguages || '')) {
+  console.error('--browser-languages takes language tags separated by commas, such as en-US,en');
+  process.exit(2);
+}
 const windowSize = phone ? { width: PHONE.width, height: PHONE.height }
   : fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
 const deviceRatio = phone ? PHONE.deviceScaleFactor : ratio;
@@ -73,6 +84,7 @@ if (phone && fitTo) {
 }
 const LOADS = 15;
 const STEPS = 400;
+const LANGUAGE_SWITCHES = 20;
 
 const percentile = (values, fraction) => {
   const sorted = [...values].sort((a, b) => a - b);
@@ -90,6 +102,7 @@ const budgets = {
     ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined, phone: 3 }[fitName]
     : undefined,
   stepP95: slowdown === 4 && ratio === 1 && fitName === '3840x2160' ? 12 : undefined,
+  languageSwitch: slowdown === 1 ? 100 : undefined,
 };
 const against = (value, budget) =>
   budget === undefined ? '' : ` (budget ${budget}: ${value <= budget ? 'met' : 'NOT met'})`;
@@ -177,6 +190,8 @@ async function main() {
     const tab = await browser.newPage();
     const cdp = await tab.createCDPSession();
     if (slowdown !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+    await cdp.send('Emulation.setUserAgentOverride',
+                   { userAgent: await browser.userAgent(), acceptLanguage: browserLanguages });
     const open = async (address) => {
       await tab.goto(pathToFileURL(page).href + address);
       return tab.evaluate(async () => {
@@ -230,6 +245,28 @@ async function main() {
       return times;
     }, colourProfile);
 
+    // The language the page opened in, before the switches below change it.
+    const language = await tab.evaluate(() => document.documentElement.lang);
+    // Each switch is timed from the call to the end of the layout it leaves (forced), the
+    // canvases, texts and spoken texts all redrawn; a frame passes between two switches.
+    const languageSwitches = await tab.evaluate(async (count) => {
+      if (typeof GammastreuLanguage === 'undefined') return null;  // a page in German only
+      const codes = GammastreuLanguage.languages().map((language) => language.code);
+      if (!codes.includes('de') || !codes.includes('en')) return null;
+      const times = { 'de to en': [], 'en to de': [] };
+      GammastreuLanguage.switchTo('de');
+      for (let i = 0; i < count; ++i) {
+        for (const [name, code] of [['de to en', 'en'], ['en to de', 'de']]) {
+          await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+          const start = performance.now();
+          GammastreuLanguage.switchTo(code);
+          document.body.getBoundingClientRect();
+          times[name].push(performance.now() - start);
+        }
+      }
+      return times;
+    }, LANGUAGE_SWITCHES);
+
     const size = fs.statSync(page).size;
     const scale = await tab.evaluate(
       () => (typeof PageFit === 'undefined' ? window.devicePixelRatio : PageFit.scale()));
@@ -237,7 +274,8 @@ async function main() {
     console.log(`page: ${page} (${kiB.toFixed(0)} KiB${against(Math.round(kiB), budgets.pageKiB)}), ` +
                 `device pixel ratio ${deviceRatio}, ` +
                 (fitTo ? `fitted to ${windowSize.width}x${windowSize.height}, ` : '') +
-                (phone ? 'on a phone, ' : '') + `views drawn at ${scale}` +
+                (phone ? 'on a phone, ' : '') + `views drawn at ${scale}, ` +
+                `browser languages ${browserLanguages}, page in ${language}` +
                 (slowdown !== 1 ? `, CPU ${slowdown} times slower` : ''));
     if (phone) {
       const scales = await tab.evaluate(() => [0, 1, 2].map((view) => window.gammastreu.core._gs_view_scale(view)));
@@ -261,6 +299,16 @@ async function main() {
       const p95 = percentile(times, 0.95);
       console.log(`${slider} slider step: median ${middle.toFixed(2)} ms${against(middle, budgets.step)}, ` +
                   `95th percentile ${p95.toFixed(2)} ms${against(p95, budgets.stepP95)} over ${STEPS} steps`);
+    }
+    if (languageSwitches === null) {
+      console.log('language switch: the page has not both German and English');
+    } else {
+      for (const [name, times] of Object.entries(languageSwitches)) {
+        const worst = Math.max(...times);
+        console.log(`language switch ${name}: median ${median(times).toFixed(1)} ms, ` +
+                    `worst ${worst.toFixed(1)} ms${against(worst, budgets.languageSwitch)} ` +
+                    `over ${times.length} switches`);
+      }
     }
   } finally {
     await browser.close();
