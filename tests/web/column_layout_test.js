@@ -394,6 +394,31 @@ if (ENGINE === 'chromium') {
       assert.equal((await pageState(session)).infoOpen, true);
     });
 
+    // Turned back, the page takes up the views it kept from that size, which were drawn at
+    // the positions before the turn: each must show the positions of now, on the screen too.
+    it('shows the latest positions in the views it kept when the phone turns back', async () => {
+      await page.setViewport(viewport(PHONE));
+      await open(session, '?winkel=90&energie=661,7&zoom=40');
+      const cases = [
+        { screen: COLUMN_SCREENS[3], layout: 'spalte', slider: 'ScrollBar1', keys: ['ArrowDown', 'ArrowDown'] },
+        { screen: PHONE, layout: 'spalte', slider: 'ScrollBar2', keys: ['PageDown'] },
+        { screen: WINDOW_SCREENS[2], layout: 'fenster', slider: 'ScrollBar3', keys: ['ArrowRight'] },
+        { screen: PHONE, layout: 'spalte', slider: 'ScrollBar1', keys: ['End'] },
+        { screen: WINDOW_SCREENS[2], layout: 'fenster', slider: null, keys: [] },
+      ];
+      for (const { screen, layout, slider, keys } of cases) {
+        await page.setViewport(viewport(screen));
+        await page.waitForFunction((want, width) => PageLayout.current() === want &&
+          document.documentElement.clientWidth === width, {}, layout, screen.width);
+        await settle(session);
+        assertViewsOneToOne(await inspect(session, 12), screen, { column: layout === 'spalte' });
+        if (layout === 'spalte') await assertShownOneToOne(session, 'PaintBox2');
+        // A step at this size, which the views kept for the other size have not seen.
+        if (slider) await session.focus(slider);
+        for (const key of keys) await session.press(key);
+      }
+    });
+
     it('fits the info overlay, the series dialog and the long-press menu to the phone', async () => {
       await page.setViewport(viewport(PHONE));
       await open(session);

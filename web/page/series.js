@@ -76,7 +76,10 @@
       status.textContent = words;
     }
 
+    // The plot is first drawn after the page's first frame, or when the dialog opens before.
+    let plotDrawn = false;
     function redrawPlot() {
+      plotDrawn = true;
       const pointer = core.ccall('gs_series_plot_rgba', 'number', ['string'], [separator]);
       plotImage.data.set(core.HEAPU8.subarray(pointer, pointer + plotImage.data.length));
       plot.putImageData(plotImage, 0, 0);
@@ -138,6 +141,7 @@
     let returnFocus = null;
     function show() {
       if (dialog.hidden) returnFocus = document.activeElement;
+      if (!plotDrawn) redrawPlot();
       dialog.hidden = false;
       focusRow(0);
     }
@@ -254,7 +258,9 @@
     gammastreu.contextMenu.add({
       label: 'Messreihe anzeigen', shortcut: 'Umschalt+F9', ariaShortcut: 'Shift+F9', action: show,
     });
-    redrawPlot();
+    gammastreu.afterFirstFrame(() => {
+      if (!plotDrawn) redrawPlot();
+    });
     gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer };
   }
 
