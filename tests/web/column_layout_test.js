@@ -9,7 +9,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { PAGE, ENGINE, openPage, pagePositions } = require('./support');
+const { PAGE, ENGINE, openPage, pageForBlock, pagePositions } = require('./support');
 
 const COLUMN_SCREENS = [
   { name: 'a small phone', width: 320, height: 640, ratio: 2 },
@@ -220,14 +220,10 @@ if (ENGINE === 'chromium') {
   describe('the page\'s two layouts in Chromium', () => {
     let session;
     let page;
-
-    before(async () => {
-      session = await openPage('de-DE', 1, '');
-      page = session.page;
-    });
-    after(async () => {
-      if (session) await session.close();
-    });
+    pageForBlock((opened) => {
+      session = opened;
+      page = opened.page;
+    }, 'de-DE', 1, '');
 
     for (const screen of COLUMN_SCREENS) {
       it(`shows one column on ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio})`, async () => {
