@@ -189,19 +189,11 @@ EMSCRIPTEN_KEEPALIVE void gs_start(double diagram, double spectrum, double setup
   for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
 }
 
-// The views at `scale` device pixels per layout pixel (the page's device pixel ratio, kept
-// within the range the core draws): new bitmaps and backgrounds at that scale, and the
-// views drawn again from the values of their last drawing. The read-outs and the
-// descriptions stay. Returns the scale taken.
-EMSCRIPTEN_KEEPALIVE double gs_set_scale(double scale) {
-  scale = DrawableScale(scale);
-  SetViewScales(TheCore(), {scale, scale, scale});
-  return scale;
-}
-
-// The views each at its own scale (each kept within the range the core draws), as the
-// page's one-column layout shows them: every view as wide as the column, so their three
-// layout widths give three scales. Only a view whose scale changes is drawn again.
+// The views each at its own scale (each kept within the range the core draws): in the
+// fitted window all three at the page's scale (the device pixel ratio times the fit), in
+// the one-column layout each as wide as the column, so their three layout widths give
+// three scales. Only a view whose scale changes is drawn again, from the values of its last
+// drawing; the read-outs and the descriptions stay.
 EMSCRIPTEN_KEEPALIVE void gs_set_view_scales(double diagram, double spectrum, double setup) {
   SetViewScales(TheCore(), {DrawableScale(diagram), DrawableScale(spectrum), DrawableScale(setup)});
 }
