@@ -20,7 +20,8 @@
 // to the other profile and back is timed as well.
 // --cpu-slowdown N has Chromium run the page N times slower, standing in for a slow school
 // laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
-// PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile (for the browser's performance panel)
+// PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile, with --phone also of the switches to
+// PREFIX-switch-N.cpuprofile (for the browser's performance panel),
 // and prints the functions that took the most time; a page built with emscripten's
 // --profiling-funcs shows the core's function names. The browser's preferred languages
 // (navigator.languages, which the page follows) are a German browser's, "de-DE,de", unless
@@ -148,7 +149,7 @@ const SWITCHES = {
 };
 const TURNS = 8;
 
-async function timeSwitches(tab) {
+async function timeSwitches(tab, cdp) {
   await tab.evaluateOnNewDocument(() => {
     window.addEventListener('resize', () => { window.gammastreuResizeStart = performance.now(); });
   });
@@ -164,12 +165,15 @@ async function timeSwitches(tab) {
         window.gammastreuSwitchTimes.push(performance.now() - window.gammastreuResizeStart);
       });
     });
-    for (let i = 0; i < TURNS; ++i) {
-      for (const size of [to, from]) {
-        await tab.setViewport(size);
-        await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    const profileName = `switch-${Object.keys(result).length + 1}`;
+    await profiled(cdp, profileName, async () => {
+      for (let i = 0; i < TURNS; ++i) {
+        for (const size of [to, from]) {
+          await tab.setViewport(size);
+          await tab.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+        }
       }
-    }
+    });
     result[name] = await tab.evaluate(() => window.gammastreuSwitchTimes);
   }
   await tab.setViewport(PHONE);
@@ -208,7 +212,7 @@ async function main() {
       return times;
     };
     const fittedFirstFrames = phone ? await firstFrameOf('?layout=fenster') : null;
-    const switches = phone ? await timeSwitches(tab) : null;
+    const switches = phone ? await timeSwitches(tab, cdp) : null;
     const firstFrames = await firstFrameOf(query);
     await profiled(cdp, 'startup', () => open(query));
 
@@ -285,7 +289,10 @@ async function main() {
       console.log(`first frame of the fitted window at the same size: median ` +
                   `${median(fittedFirstFrames).toFixed(1)} ms over ${LOADS} loads`);
       for (const [name, times] of Object.entries(switches)) {
-        console.log(`${name}: median ${median(times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over ${times.length}`);
+        // The first switch goes to a size the page has not shown before; the later ones
+        // return to sizes it has.
+        console.log(`${name}: median ${median(times).toFixed(1)} ms, worst ${Math.max(...times).toFixed(1)} ms over ${times.length}, ` +
+                    `the first ${times[0].toFixed(1)} ms${against(median(times), slowdown === 1 ? 50 : undefined)}`);
       }
     }
     const firstFrame = median(firstFrames);

@@ -46,10 +46,22 @@ constexpr std::array<int, ViewCount> LayoutHeights = {340, 241, 419};
 constexpr std::array<PictureId, ViewCount> Backgrounds = {PictureId::Diagram, PictureId::Spectrum,
                                                           PictureId::Setup};
 
+// A view's bitmap with the background picture it is drawn over, both at one scale, and the
+// bitmap's pixels as gs_view_rgba last converted them.
+struct ViewAtScale {
+  PackedPicture picture;
+  TBitmap bitmap;
+  std::vector<std::uint8_t> rgba;
+};
+
 struct Core {
-  std::array<PackedPicture, ViewCount> pictures;
-  std::array<TBitmap, ViewCount> bitmaps;
-  std::array<std::vector<std::uint8_t>, ViewCount> rgba;
+  // For each view two: the present scale's, and the one before it in the language they were
+  // drawn in. Turning a phone back, or a window resized back and forth, finds the views of
+  // before again instead of drawing their backgrounds anew, which is most of the cost of a
+  // new scale; they stay in place, so that their records of what changed since their pixels
+  // were last converted stay true. A new language empties them (RedrawAt).
+  std::array<std::array<ViewAtScale, 2>, ViewCount> atScales;
+  std::array<int, ViewCount> present{};
   // For each view, the rectangle (x, y, width, height) that its last gs_view_rgba
   // converted: the page puts only that on its canvas.
   std::array<std::array<std::int32_t, 4>, ViewCount> converted{};
@@ -99,17 +111,30 @@ ScatteredParts PartsShown(const Core& core) {
   return core.hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
 }
 
+ViewAtScale& Present(Core& core, int view) {
+  return core.atScales[view][core.present[view]];
+}
+ViewAtScale& Before(Core& core, int view) {
+  return core.atScales[view][1 - core.present[view]];
+}
+
 // As the window's creation: a view's bitmap the size of its paint box at the scale, white,
 // with its background picture drawn at that scale copied in at (0, 0).
 void MakeBitmap(Core& core, int view, double scale) {
-  core.pictures[view] = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
-  core.bitmaps[view] = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], core.pictures[view]);
+  ViewAtScale& present = Present(core, view);
+  present.picture = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
+  present.bitmap = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], present.picture);
   // A new size: the next gs_view_rgba converts everything.
-  core.rgba[view].clear();
+  present.rgba.clear();
 }
 
-void MakeBitmaps(Core& core, double scale) {
-  for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scale);
+// The view at a new scale: the bitmap and background of its scale before when that is the
+// one asked for, else made afresh in place of those; the present ones become those before.
+void TakeScale(Core& core, int view, double scale) {
+  const TBitmap& before = Before(core, view).bitmap;
+  const bool kept = before.Width() > 0 && before.Scale() == scale;
+  core.present[view] = 1 - core.present[view];
+  if (!kept) MakeBitmap(core, view, scale);
 }
 
 double DrawableScale(double scale) {
@@ -122,31 +147,36 @@ void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
   bool recalculatedViewsChanged = false;
   bool setupChanged = false;
   for (int view = 0; view < ViewCount; ++view) {
-    const TBitmap& bitmap = core.bitmaps[view];
+    const TBitmap& bitmap = Present(core, view).bitmap;
     if (bitmap.Width() > 0 && bitmap.Scale() == scales[view]) continue;
-    MakeBitmap(core, view, scales[view]);
+    TakeScale(core, view, scales[view]);
     (view == Setup ? setupChanged : recalculatedViewsChanged) = true;
   }
   if (recalculatedViewsChanged && core.recalculated) {
-    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
-                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
-                          PartsShown(core));
+    DrawRecalculatedViews(core.state, core.values, core.zoom, Present(core, Diagram).bitmap,
+                          Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
+                          Present(core, Spectrum).picture, PartsShown(core));
   }
   if (setupChanged && core.setupDrawn) {
-    DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
+    DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
   }
 }
 
 // New bitmaps and backgrounds at each view's scale (and in the current language), and the
 // views drawn again from the values of their last drawing.
 void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
-  for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
-  if (core.recalculated) {
-    DrawRecalculatedViews(core.state, core.values, core.zoom, core.bitmaps[Diagram],
-                          core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
-                          PartsShown(core));
+  for (int view = 0; view < ViewCount; ++view) {
+    MakeBitmap(core, view, scales[view]);
+    // The captions of the scale before are in the language before.
+    Before(core, view) = ViewAtScale{};
   }
-  if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
+  if (core.recalculated) {
+    DrawRecalculatedViews(core.state, core.values, core.zoom, Present(core, Diagram).bitmap,
+                          Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
+                          Present(core, Spectrum).picture, PartsShown(core));
+  }
+  if (core.setupDrawn)
+    DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
 }
 
 // Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
@@ -178,30 +208,27 @@ const std::uint8_t* KeepPicture(Core& core, const TBitmap& picture) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void gs_start() {
-  MakeBitmaps(TheCore(), 1);
+// The views' bitmaps and backgrounds, each at its scale (as gs_set_view_scales takes
+// them): the page starts at the scales it shows, so that no background is drawn twice.
+EMSCRIPTEN_KEEPALIVE void gs_start(double diagram, double spectrum, double setup) {
+  Core& core = TheCore();
+  const std::array<double, ViewCount> scales = {DrawableScale(diagram), DrawableScale(spectrum),
+                                                DrawableScale(setup)};
+  for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
 }
 
-// The views at `scale` device pixels per layout pixel (the page's device pixel ratio, kept
-// within the range the core draws): new bitmaps and backgrounds at that scale, and the
-// views drawn again from the values of their last drawing. The read-outs and the
-// descriptions stay. Returns the scale taken.
-EMSCRIPTEN_KEEPALIVE double gs_set_scale(double scale) {
-  scale = DrawableScale(scale);
-  SetViewScales(TheCore(), {scale, scale, scale});
-  return scale;
-}
-
-// The views each at its own scale (each kept within the range the core draws), as the
-// page's one-column layout shows them: every view as wide as the column, so their three
-// layout widths give three scales. Only a view whose scale changes is drawn again.
+// The views each at its own scale (each kept within the range the core draws): in the
+// fitted window all three at the page's scale (the device pixel ratio times the fit), in
+// the one-column layout each as wide as the column, so their three layout widths give
+// three scales. Only a view whose scale changes is drawn again, from the values of its last
+// drawing; the read-outs and the descriptions stay.
 EMSCRIPTEN_KEEPALIVE void gs_set_view_scales(double diagram, double spectrum, double setup) {
   SetViewScales(TheCore(), {DrawableScale(diagram), DrawableScale(spectrum), DrawableScale(setup)});
 }
 
 // The scale a view is drawn at.
 EMSCRIPTEN_KEEPALIVE double gs_view_scale(int view) {
-  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Scale() : 0;
+  return view >= 0 && view < ViewCount ? Present(TheCore(), view).bitmap.Scale() : 0;
 }
 
 // The languages compiled in from po/*.po, by index: code and name in itself.
@@ -234,9 +261,9 @@ EMSCRIPTEN_KEEPALIVE int gs_set_language(const char* code) {
   const unsigned before = LanguageGeneration();
   if (!SetCurrentLanguage(code)) return 0;
   Core& core = TheCore();
-  if (LanguageGeneration() != before && core.bitmaps[Diagram].Width() > 0) {
-    RedrawAt(core, {core.bitmaps[Diagram].Scale(), core.bitmaps[Spectrum].Scale(),
-                    core.bitmaps[Setup].Scale()});
+  if (LanguageGeneration() != before && Present(core, Diagram).bitmap.Width() > 0) {
+    RedrawAt(core, {Present(core, Diagram).bitmap.Scale(), Present(core, Spectrum).bitmap.Scale(),
+                    Present(core, Setup).bitmap.Scale()});
   }
   return 1;
 }
@@ -253,9 +280,9 @@ EMSCRIPTEN_KEEPALIVE int gs_set_profile(const char* name) {
   Core& core = TheCore();
   if (*profile == CurrentColourProfile()) return 1;
   SetCurrentColourProfile(*profile);
-  if (core.bitmaps[Diagram].Width() > 0) {
-    RedrawAt(core, {core.bitmaps[Diagram].Scale(), core.bitmaps[Spectrum].Scale(),
-                    core.bitmaps[Setup].Scale()});
+  if (Present(core, Diagram).bitmap.Width() > 0) {
+    RedrawAt(core, {Present(core, Diagram).bitmap.Scale(), Present(core, Spectrum).bitmap.Scale(),
+                    Present(core, Setup).bitmap.Scale()});
   }
   return 1;
 }
@@ -275,10 +302,10 @@ EMSCRIPTEN_KEEPALIVE const char* gs_text_plural(const char* singular, const char
 
 // A view bitmap's size in device pixels, the size of its canvas's backing store.
 EMSCRIPTEN_KEEPALIVE int gs_view_width(int view) {
-  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Width() : 0;
+  return view >= 0 && view < ViewCount ? Present(TheCore(), view).bitmap.Width() : 0;
 }
 EMSCRIPTEN_KEEPALIVE int gs_view_height(int view) {
-  return view >= 0 && view < ViewCount ? TheCore().bitmaps[view].Height() : 0;
+  return view >= 0 && view < ViewCount ? Present(TheCore(), view).bitmap.Height() : 0;
 }
 
 // The model and the two views it redraws, in the window's order: read-outs, momentum
@@ -293,16 +320,16 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   core.energyPosition = energyPosition;
   core.recalculated = true;
   core.hidden = core.gate.HiddenAt(anglePosition, energyPosition);
-  DrawRecalculatedViews(core.state, core.values, zoom, core.bitmaps[Diagram],
-                        core.pictures[Diagram], core.bitmaps[Spectrum], core.pictures[Spectrum],
-                        PartsShown(core));
+  DrawRecalculatedViews(core.state, core.values, zoom, Present(core, Diagram).bitmap,
+                        Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
+                        Present(core, Spectrum).picture, PartsShown(core));
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
   Core& core = TheCore();
   core.setupAngle = anglePosition;
   core.setupDrawn = true;
-  DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], anglePosition);
+  DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, anglePosition);
 }
 
 // The read-out of the window's edit with that number (1, 2, 3, 4, 7, 8 or 11); empty
@@ -395,12 +422,13 @@ EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
 
 // The view's pixels as R, G, B, A bytes in rows, ready for ImageData; the buffer stays
 // valid until the next call for the same view. Only what changed since the last call is
-// converted: the buffer keeps the rest from then.
+// converted: the buffer keeps the rest from then. After a new scale, the buffer may be one
+// kept from before with only a part converted: a canvas that takes the new size needs all.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
-  TBitmap& bitmap = core.bitmaps[view];
-  std::vector<std::uint8_t>& rgba = core.rgba[view];
+  TBitmap& bitmap = Present(core, view).bitmap;
+  std::vector<std::uint8_t>& rgba = Present(core, view).rgba;
   std::array<std::int32_t, 4>& converted = core.converted[view];
   const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
   if (rgba.size() != size) {

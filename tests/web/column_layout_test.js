@@ -9,7 +9,7 @@
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { PAGE, ENGINE, openPage, pagePositions } = require('./support');
+const { PAGE, ENGINE, openPage, pageForBlock, pagePositions } = require('./support');
 
 const COLUMN_SCREENS = [
   { name: 'a small phone', width: 320, height: 640, ratio: 2 },
@@ -220,14 +220,10 @@ if (ENGINE === 'chromium') {
   describe('the page\'s two layouts in Chromium', () => {
     let session;
     let page;
-
-    before(async () => {
-      session = await openPage('de-DE', 1, '');
-      page = session.page;
-    });
-    after(async () => {
-      if (session) await session.close();
-    });
+    pageForBlock((opened) => {
+      session = opened;
+      page = opened.page;
+    }, 'de-DE', 1, '');
 
     for (const screen of COLUMN_SCREENS) {
       it(`shows one column on ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio})`, async () => {
@@ -392,6 +388,31 @@ if (ENGINE === 'chromium') {
       await page.setViewport(viewport(COLUMN_SCREENS[3]));
       await settle(session);
       assert.equal((await pageState(session)).infoOpen, true);
+    });
+
+    // Turned back, the page takes up the views it kept from that size, which were drawn at
+    // the positions before the turn: each must show the positions of now, on the screen too.
+    it('shows the latest positions in the views it kept when the phone turns back', async () => {
+      await page.setViewport(viewport(PHONE));
+      await open(session, '?winkel=90&energie=661,7&zoom=40');
+      const cases = [
+        { screen: COLUMN_SCREENS[3], layout: 'spalte', slider: 'ScrollBar1', keys: ['ArrowDown', 'ArrowDown'] },
+        { screen: PHONE, layout: 'spalte', slider: 'ScrollBar2', keys: ['PageDown'] },
+        { screen: WINDOW_SCREENS[2], layout: 'fenster', slider: 'ScrollBar3', keys: ['ArrowRight'] },
+        { screen: PHONE, layout: 'spalte', slider: 'ScrollBar1', keys: ['End'] },
+        { screen: WINDOW_SCREENS[2], layout: 'fenster', slider: null, keys: [] },
+      ];
+      for (const { screen, layout, slider, keys } of cases) {
+        await page.setViewport(viewport(screen));
+        await page.waitForFunction((want, width) => PageLayout.current() === want &&
+          document.documentElement.clientWidth === width, {}, layout, screen.width);
+        await settle(session);
+        assertViewsOneToOne(await inspect(session, 12), screen, { column: layout === 'spalte' });
+        if (layout === 'spalte') await assertShownOneToOne(session, 'PaintBox2');
+        // A step at this size, which the views kept for the other size have not seen.
+        if (slider) await session.focus(slider);
+        for (const key of keys) await session.press(key);
+      }
     });
 
     it('fits the info overlay, the series dialog and the long-press menu to the phone', async () => {

@@ -7,9 +7,9 @@
 // the thin sliders, whose margins are layout pixels at every fit.
 'use strict';
 const assert = require('node:assert/strict');
-const { describe, it, before, after } = require('node:test');
+const { describe, it } = require('node:test');
 const { pathToFileURL } = require('node:url');
-const { PAGE, openPage, pagePositions, deviceLength } = require('./support');
+const { PAGE, pageForBlock, pagePositions, deviceLength } = require('./support');
 
 const LAYOUT = { width: 1017, height: 713 };
 const START = [-50, 3000, 20];
@@ -143,14 +143,10 @@ const boxOf = (page, selector) => page.$eval(selector, (element) => {
 describe('the web edition fitted to the browser window', () => {
   let session;
   let page;
-
-  before(async () => {
-    session = await openPage('de-DE', 1, '');
-    page = session.page;
-  });
-  after(async () => {
-    if (session) await session.close();
-  });
+  pageForBlock((opened) => {
+    session = opened;
+    page = opened.page;
+  }, 'de-DE', 1, '');
 
   for (const screen of SCREENS) {
     it(`fits ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio}) crisp and without scroll bars`, async () => {

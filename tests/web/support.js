@@ -3,6 +3,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { execFileSync } = require('node:child_process');
+const { before, after } = require('node:test');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
@@ -26,6 +27,19 @@ const VIEWS = [
 function openPage(language, scale = 1, query = '?massstab=1') {
   if (ENGINE === 'webkit') return openWebKitPage(PAGE, language, query);
   return openPuppeteerPage(ENGINE, PAGE, language, scale, query);
+}
+
+// One page for the tests of a describe block: opened by openPage(...openArguments) before
+// the first of them and handed to `onOpen`, closed after the last.
+function pageForBlock(onOpen, ...openArguments) {
+  let session = null;
+  before(async () => {
+    session = await openPage(...openArguments);
+    onOpen(session);
+  });
+  after(async () => {
+    if (session) await session.close();
+  });
 }
 
 // The desktop window's read-outs, spoken texts and bitmaps for the positions, under a German
@@ -173,6 +187,6 @@ async function assertMatchesDesktop(session, reference, separator = ',') {
 }
 
 module.exports = {
-  PAGE, ENGINE, VIEWS, openPage, nativeReference, pagePositions, canvasPixels, firstDifference,
-  assertMatchesDesktop, deviceLength, START, KEY_STEPS,
+  PAGE, ENGINE, VIEWS, openPage, pageForBlock, nativeReference, pagePositions, canvasPixels,
+  firstDifference, assertMatchesDesktop, deviceLength, START, KEY_STEPS,
 };

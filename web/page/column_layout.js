@@ -59,9 +59,14 @@ const PageLayout = (function () {
 
   let layout = null;
 
-  // Chooses the layout for the browser window now; true when it changed.
+  // Chooses the layout for the browser window now; true when it changed. A phone whose
+  // page was wider than its screen a moment ago (the fitted window of the size before a
+  // turn) shows it zoomed out, and its inner size is then that of the wider page: the
+  // layout viewport's size is the screen's.
   function choose() {
-    const next = chosenFor(window.innerWidth, window.innerHeight);
+    const zoomedOut = window.visualViewport && window.visualViewport.scale < 1;
+    const next = zoomedOut ? chosenFor(root.clientWidth, root.clientHeight)
+                           : chosenFor(window.innerWidth, window.innerHeight);
     if (next === layout) return false;
     layout = next;
     root.classList.toggle(COLUMN, layout === COLUMN);

@@ -209,7 +209,7 @@
       this.view = view;
       this.canvas = canvas;
       this.context = canvas.getContext('2d');
-      this.fit();
+      this.resize();
       // A browser may drop a canvas's pixels to save memory; the whole view goes back on it.
       canvas.addEventListener('contextrestored', () => {
         if (this.shown !== undefined) {
@@ -221,21 +221,29 @@
     // The backing store takes the size of the core's bitmap, which is drawn at the page's
     // scale; the style sheet keeps the canvas's CSS size, which the page's fit places on
     // whole device pixels.
-    fit() {
+    // Boxes resized together are aligned together (PaintBox.fitAll), which lays the page
+    // out once instead of once per box.
+    resize() {
       const width = this.core._gs_view_width(this.view);
       const height = this.core._gs_view_height(this.view);
       if (this.canvas.width !== width) this.canvas.width = width;
       if (this.canvas.height !== height) this.canvas.height = height;
       this.context.imageSmoothingEnabled = false;
-      PageFit.align(this.canvas);
+    }
+
+    static fitAll(boxes) {
+      for (const box of boxes) box.resize();
+      PageFit.align(...boxes.map((box) => box.canvas));
     }
 
     // Only what the core converted since the last paint goes onto the canvas, read straight
     // from the core's memory: at a ratio of 2 a whole view is 2.8 MB, a step changes a part.
-    paint() {
+    // After a new scale the canvas needs all of the view (`whole`): the core may have
+    // converted only what changed in a bitmap it kept from that scale before.
+    paint(whole = false) {
       const pointer = this.core._gs_view_rgba(this.view);
-      const [x, y, width, height] =
-          new Int32Array(this.core.HEAPU8.buffer, this.core._gs_view_converted(this.view), 4);
+      const [x, y, width, height] = whole ? [0, 0, this.canvas.width, this.canvas.height]
+        : new Int32Array(this.core.HEAPU8.buffer, this.core._gs_view_converted(this.view), 4);
       if (width > 0 && height > 0) this.show(pointer, x, y, width, height);
       this.shown = pointer;
     }
@@ -257,24 +265,22 @@
     const separator = decimalSeparator();
     const sliders = {};
 
-    core._gs_start();
-    // The window draws every view at the page's scale; the column each at its own.
-    const drawAt = (scale) => {
-      if (PageFit.column()) core._gs_set_view_scales(...PageLayout.viewScales(scale));
-      else core._gs_set_scale(scale);
-    };
-    drawAt(PageFit.scale());
+    // The window draws every view at the page's scale; the column each at its own. The core
+    // starts at the scales shown, so that the first frame draws each background once.
+    const viewScales = (scale) =>
+      (PageFit.column() ? PageLayout.viewScales(scale) : [scale, scale, scale]);
+    core._gs_start(...viewScales(PageFit.scale()));
     const diagram = new PaintBox(core, byId('PaintBox1'), 0);
     const spectrum = new PaintBox(core, byId('PaintBox3'), 1);
     const setup = new PaintBox(core, byId('PaintBox2'), 2);
+    const boxes = [diagram, spectrum, setup];
+    PaintBox.fitAll(boxes);
     // A new scale (browser zoom, another monitor, or a new fit to the browser window): the
     // core draws the views again at it, which changes nothing else.
     PageFit.watch((scale) => {
-      drawAt(scale);
-      for (const box of [diagram, spectrum, setup]) {
-        box.fit();
-        box.paint();
-      }
+      core._gs_set_view_scales(...viewScales(scale));
+      PaintBox.fitAll(boxes);
+      for (const box of boxes) box.paint(true);
       if (!overlay.hidden) loadInfoPicture();
       // A switch of layout gives the sliders other lengths and places.
       for (const slider of Object.values(sliders)) slider.place();
@@ -459,19 +465,26 @@
     // In the column "Info" stands at its end, and the page opens at its top.
     byId('Button3').focus({ preventScroll: PageFit.column() });
 
-    // The moment the first computed frame reaches the screen, for the start-up benchmark.
+    // The moment the first computed frame reaches the screen, for the start-up benchmark;
+    // what that frame does not need waits until then, and for the browser to have time.
+    const whenIdle = (task) => {
+      if (window.requestIdleCallback) requestIdleCallback(task, { timeout: 500 });
+      else setTimeout(task, 50);
+    };
+    const afterFirstFrame = [loadInfoPicture];
     requestAnimationFrame(() => {
       window.gammastreu.firstFrameAt = performance.now();
-      if (window.requestIdleCallback) requestIdleCallback(loadInfoPicture, { timeout: 500 });
-      else setTimeout(loadInfoPicture, 50);
+      for (const task of afterFirstFrame.splice(0)) whenIdle(task);
     });
+    window.gammastreu.afterFirstFrame = (task) => {
+      if (window.gammastreu.firstFrameAt === undefined) afterFirstFrame.push(task);
+      else whenIdle(task);
+    };
 
     // Another language: the views' labels and captions, and every spoken text, again.
     GammastreuLanguage.onChange(() => {
-      for (const box of [diagram, spectrum, setup]) {
-        box.fit();
-        box.paint();
-      }
+      PaintBox.fitAll(boxes);
+      for (const box of boxes) box.paint();
       Recalculate();
       DrawSetup();
       [sliders.angle, sliders.energy, sliders.zoom].forEach(SpeakSlider);
@@ -486,10 +499,8 @@
     window.gammastreu.resetAll = ResetAll;
     // The views copied afresh from the core, after it drew them again in other colours.
     window.gammastreu.repaintViews = () => {
-      for (const box of [diagram, spectrum, setup]) {
-        box.fit();
-        box.paint();
-      }
+      PaintBox.fitAll(boxes);
+      for (const box of boxes) box.paint(true);
     };
     window.gammastreu.recalculate = Recalculate;
     window.gammastreu.startPositions = startPositions;

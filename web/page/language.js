@@ -85,6 +85,10 @@ const GammastreuLanguage = (function () {
     }
   }
 
+  // Read while the browser still compiles the core: the first access to the storage opens
+  // it, which takes a few milliseconds that the first frame need not wait for.
+  const rememberedAtLoad = remembered();
+
   function remember(code) {
     try {
       window.localStorage.setItem(storageKey, code);
@@ -124,7 +128,7 @@ const GammastreuLanguage = (function () {
     } else if (asked !== null) {
       note = asked;
     }
-    if (code === null && codes.includes(remembered())) code = remembered();
+    if (code === null && codes.includes(rememberedAtLoad)) code = rememberedAtLoad;
     if (code === null) {
       // German unless the browser prefers a language the page has.
       code = core.ccall('gs_preferred_language', 'string', ['string'],

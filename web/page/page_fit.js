@@ -90,10 +90,6 @@ const PageFit = (function () {
       element.style.transform = '';
       return;
     }
-    if (state.column !== undefined) {
-      placeInColumn(element, deviceWidth, deviceHeight);
-      return;
-    }
     element.style.width = '';
     element.style.height = '';
     const box = layoutBox(element);
@@ -109,22 +105,34 @@ const PageFit = (function () {
   // its device size (never wider than the column), as the window's elements have, and a
   // transform moves and stretches it onto exactly its device pixels; its row in the column's
   // grid takes whole CSS pixels too (column.css), so that what follows starts on them again.
-  function placeInColumn(element, deviceWidth, deviceHeight) {
+  //
+  // Several elements are placed in three passes, sizes first, then every box read, then the
+  // transforms, so that the browser lays the page out once for all of them, not once each.
+  function placeInColumn(elements) {
     const { ratio } = state;
-    const shrink = Math.min(1, state.column / (deviceWidth / ratio));
-    const shown = [(deviceWidth / ratio) * shrink, (deviceHeight / ratio) * shrink];
-    const [width, height] = shown.map((length) => Math.max(1, Math.round(length)));
-    element.style.transform = '';
-    element.style.width = `${width}px`;
-    element.style.height = `${height}px`;
-    const margin = parseFloat(getComputedStyle(element).marginTop) || 0;
-    form.style.setProperty(`--${element.id}-row`, `${Math.ceil(Math.max(height, shown[1]) + margin)}px`);
-    const box = element.getBoundingClientRect();
+    const sized = elements.map(({ element, deviceWidth, deviceHeight }) => {
+      const shrink = Math.min(1, state.column / (deviceWidth / ratio));
+      const shown = [(deviceWidth / ratio) * shrink, (deviceHeight / ratio) * shrink];
+      const [width, height] = shown.map((length) => Math.max(1, Math.round(length)));
+      element.style.transform = '';
+      element.style.width = `${width}px`;
+      element.style.height = `${height}px`;
+      return { element, shown, width, height };
+    });
+    for (const { element, shown, height } of sized) {
+      const margin = parseFloat(getComputedStyle(element).marginTop) || 0;
+      form.style.setProperty(`--${element.id}-row`,
+                             `${Math.ceil(Math.max(height, shown[1]) + margin)}px`);
+    }
+    const boxes = sized.map(({ element }) => element.getBoundingClientRect());
     const shift = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
-    element.style.transformOrigin = '0 0';
-    element.style.transform = `translate(${shift(box.left + window.scrollX)}px, ` +
-                              `${shift(box.top + window.scrollY)}px) ` +
-                              `scale(${shown[0] / width}, ${shown[1] / height})`;
+    sized.forEach(({ element, shown, width, height }, index) => {
+      const box = boxes[index];
+      element.style.transformOrigin = '0 0';
+      element.style.transform = `translate(${shift(box.left + window.scrollX)}px, ` +
+                                `${shift(box.top + window.scrollY)}px) ` +
+                                `scale(${shown[0] / width}, ${shown[1] / height})`;
+    });
   }
 
   // The picture under a canvas takes the device size the core gives its layout size, rounded
@@ -137,12 +145,24 @@ const PageFit = (function () {
   }
 
   function placeAll() {
+    if (state.column !== undefined) {
+      // The picture under a canvas takes the canvas's device size.
+      const elements = [];
+      for (const canvas of aligned) {
+        const { width: deviceWidth, height: deviceHeight } = canvas;
+        elements.push({ element: canvas, deviceWidth, deviceHeight });
+        const picture = canvas.previousElementSibling;
+        if (picture && picture.classList.contains('picture')) {
+          elements.push({ element: picture, deviceWidth, deviceHeight });
+        }
+      }
+      placeInColumn(elements);
+      return;
+    }
     for (const canvas of aligned) {
       place(canvas, canvas.width, canvas.height);
       const picture = canvas.previousElementSibling;
-      if (picture && picture.classList.contains('picture') && state.column !== undefined) {
-        place(picture, canvas.width, canvas.height);
-      } else if (picture && picture.classList.contains('picture')) {
+      if (picture && picture.classList.contains('picture')) {
         place(picture, deviceLength(picture.offsetWidth, state.scale),
               deviceLength(picture.offsetHeight, state.scale));
       }
@@ -203,10 +223,10 @@ const PageFit = (function () {
     scale: () => state.scale,
     // Calls onScale(scale) whenever the combined scale changes.
     watch(onScale) { listeners.push(onScale); },
-    // Keeps a canvas (and the picture under it) on whole device pixels; called whenever its
-    // backing store takes a new size.
-    align(canvas) {
-      aligned.add(canvas);
+    // Keeps canvases (and the pictures under them) on whole device pixels; called whenever
+    // their backing stores take a new size.
+    align(...canvases) {
+      for (const canvas of canvases) aligned.add(canvas);
       placeAll();
     },
     // A box's place in the window's layout pixels.

@@ -110,7 +110,10 @@
       status.textContent = words;
     }
 
+    // The plot is first drawn after the page's first frame, or when the dialog opens before.
+    let plotDrawn = false;
     function redrawPlot() {
+      plotDrawn = true;
       const pointer = core.ccall('gs_series_plot_rgba', 'number', ['string'], [separator]);
       plotImage.data.set(core.HEAPU8.subarray(pointer, pointer + plotImage.data.length));
       plot.putImageData(plotImage, 0, 0);
@@ -174,6 +177,7 @@
     let returnFocus = null;
     function show() {
       if (dialog.hidden) returnFocus = document.activeElement;
+      if (!plotDrawn) redrawPlot();
       dialog.hidden = false;
       focusRow(0);
     }
@@ -298,7 +302,9 @@
       get shortcut() { return TC('keys', 'Shift+F9'); },
       ariaShortcut: 'Shift+F9', action: show,
     });
-    redrawPlot();
+    gammastreu.afterFirstFrame(() => {
+      if (!plotDrawn) redrawPlot();
+    });
     GammastreuLanguage.onChange(() => {
       applyTexts();
       redrawPlot();
