@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "draw/wu_line.h"
+#include "model/physics/clear_of_half.h"
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
 
@@ -29,9 +30,20 @@ CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
   assert(peak >= 1 && std::isfinite(peak));
   assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
   assert(sample.Intensity >= 1 && sample.Intensity <= peak);
-  const std::int64_t x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
-  const std::int64_t height =
-      RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
+  // In double first: 25 w and 200 I / peak are exact or one rounding away in extended
+  // precision, and the double products and quotient within a few units of 2^-53 of them
+  // (below 1e-12 for the wavelengths and the heights of 0..200 here), so away from a
+  // half the double's integer is the extended one.
+  constexpr double Bound = 1e-9;
+  std::int64_t x = 0;
+  if (!NearestClearOfHalf(static_cast<double>(ColumnsPerPm) * sample.Wavelength, Bound, x)) {
+    x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
+  }
+  std::int64_t height = 0;
+  if (!NearestClearOfHalf(static_cast<double>(PeakHeight) * sample.Intensity / peak, Bound,
+                          height)) {
+    height = RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
+  }
   return {x, static_cast<std::int64_t>(AxisRow) - height};
 }
 
@@ -153,10 +165,11 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   // The unshifted line's part at every edge, kept while the scale, the width, the primary
   // wavelength and the energy stay: a step of the angle slider reuses it.
   static UnshiftedEdgeParts unshifted;
+  const LineHeights heights = LineHeightsAt(photonEnergy);
   if (!unshifted.Matches(scale, columns, primaryWavelength, photonEnergy)) {
     for (int b = -1; b <= columns + 1; ++b) {
       unshifted.parts[static_cast<std::size_t>(b + 1)] =
-          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, photonEnergy);
+          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, heights);
     }
     unshifted.Keep(scale, columns, primaryWavelength, photonEnergy);
   }
@@ -167,7 +180,7 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   for (int b = -1; b <= columns + 1; ++b) {
     const double intensity =
         IntensityWithComptonLine(unshifted.parts[static_cast<std::size_t>(b + 1)],
-                                 EdgeWavelength(b, scale), scatteredWavelength, photonEnergy);
+                                 EdgeWavelength(b, scale), scatteredWavelength, heights);
     rows[static_cast<std::size_t>(b + 1)] = intensity;
     highest = std::max(highest, intensity);
   }

@@ -8,9 +8,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/series_plot.h"
@@ -46,8 +49,8 @@ struct Core {
   std::array<PackedPicture, ViewCount> pictures;
   std::array<TBitmap, ViewCount> bitmaps;
   std::array<std::vector<std::uint8_t>, ViewCount> rgba;
-  // For each view, the rectangle (x, y, width, height) that its last gs_view_rgba
-  // converted: the page puts only that on its canvas.
+  // For each view, the rectangle (x, y, width, height) of the bytes that its last
+  // gs_view_rgba changed: the page puts only that on its canvas.
   std::array<std::array<std::int32_t, 4>, ViewCount> converted{};
   // The last computation's model values and zoom, and the setup view's angle position:
   // what the views were drawn from, so that their descriptions need no second computation.
@@ -130,18 +133,35 @@ void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
   if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
 }
 
-// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
-// the const bitmap, which leaves its records of changes alone.
-void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
-                   std::vector<std::uint8_t>& rgba) {
+// The R, G, B, A bytes of a pixel word, as one little-endian word.
+std::uint32_t RgbaWord(std::uint32_t pixel) {
+  static_assert(std::endian::native == std::endian::little);
+  return 0xFF000000u | ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+}
+
+// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer, a word per
+// pixel. Reads through the const bitmap, which leaves its records of changes alone.
+// Returns the columns [first, end) whose bytes differ from what the buffer held (first >=
+// end if none): a step's changed area is where it may have drawn, and much of that often
+// ends as it was, which the page then need not put on its canvas.
+std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
+                                  std::vector<std::uint8_t>& rgba) {
   const std::uint32_t* pixel = bitmap.ScanLine(y);
-  std::uint8_t* out = rgba.data() + (static_cast<std::size_t>(y) * bitmap.Width() + left) * 4;
-  for (int x = left; x < right; ++x, out += 4) {
-    out[0] = static_cast<std::uint8_t>(pixel[x] >> 16);
-    out[1] = static_cast<std::uint8_t>(pixel[x] >> 8);
-    out[2] = static_cast<std::uint8_t>(pixel[x]);
-    out[3] = 0xFF;
+  std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * bitmap.Width() * 4;
+  const auto old = [&](int x) {
+    std::uint32_t word;
+    std::memcpy(&word, out + static_cast<std::size_t>(x) * 4, 4);
+    return word;
+  };
+  int first = left;
+  while (first < right && old(first) == RgbaWord(pixel[first])) ++first;
+  int end = right;
+  while (end > first && old(end - 1) == RgbaWord(pixel[end - 1])) --end;
+  for (int x = first; x < end; ++x) {
+    const std::uint32_t word = RgbaWord(pixel[x]);
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
   }
+  return {first, end};
 }
 
 }  // namespace
@@ -336,8 +356,8 @@ EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
 }
 
 // The view's pixels as R, G, B, A bytes in rows, ready for ImageData; the buffer stays
-// valid until the next call for the same view. Only what changed since the last call is
-// converted: the buffer keeps the rest from then.
+// valid until the next call for the same view. Only what the drawing touched since the
+// last call is converted: the buffer keeps the rest from then.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
@@ -359,9 +379,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
     int bottom = 0;
     for (int y = changed.FirstRow(); y < endRow; ++y) {
       if (changed.RowEmpty(y)) continue;
-      ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
-      left = std::min(left, changed.Left(y));
-      right = std::max(right, changed.Right(y));
+      const auto [first, end] = ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
+      if (first >= end) continue;
+      left = std::min(left, first);
+      right = std::max(right, end);
       top = std::min(top, y);
       bottom = y + 1;
     }
@@ -372,8 +393,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   return rgba.data();
 }
 
-// The rectangle the view's last gs_view_rgba converted, as x, y, width, height; all 0 when
-// nothing changed.
+// The rectangle around the bytes that the view's last gs_view_rgba changed, as x, y,
+// width, height (the whole view after a new size); all 0 when nothing changed.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   return TheCore().converted[view].data();
