@@ -72,13 +72,13 @@ double EdgeWavelength(int b, double scale) {
   return LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
 }
 
-struct UnshiftedEdgeParts {
+// What the curve at the column edges is computed from, but for the Compton line.
+struct EdgeKey {
   bool valid = false;
   double scale = 0;
   int columns = 0;
   double primaryWavelength = 0;
   double photonEnergy = 0;
-  std::array<Extended, kMostColumns + 4> parts{};
 
   bool Matches(double s, int c, double primary, double energy) const {
     return valid && scale == s && columns == c && primaryWavelength == primary &&
@@ -91,6 +91,11 @@ struct UnshiftedEdgeParts {
     primaryWavelength = primary;
     photonEnergy = energy;
   }
+};
+
+struct UnshiftedEdgeParts {
+  EdgeKey key;
+  std::array<Extended, kMostColumns + 4> parts{};
 };
 
 // Device row of a layout intensity height: the 1x row of the point's centre times the scale.
@@ -162,16 +167,28 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   }
   static EdgeRows rows;
   const int columns = CurveColumns(canvas);
+  // The rows themselves, kept while the Compton line and the peak stay too: a step of the
+  // zoom slider draws the same curve again.
+  static struct {
+    EdgeKey key;
+    double scatteredWavelength = 0;
+    double peak = 0;
+  } drawn;
+  if (drawn.key.Matches(scale, columns, primaryWavelength, photonEnergy) &&
+      drawn.scatteredWavelength == scatteredWavelength && drawn.peak == peak) {
+    DrawCurveBands(canvas, rows, columns);
+    return;
+  }
   // The unshifted line's part at every edge, kept while the scale, the width, the primary
   // wavelength and the energy stay: a step of the angle slider reuses it.
   static UnshiftedEdgeParts unshifted;
   const LineHeights heights = LineHeightsAt(photonEnergy);
-  if (!unshifted.Matches(scale, columns, primaryWavelength, photonEnergy)) {
+  if (!unshifted.key.Matches(scale, columns, primaryWavelength, photonEnergy)) {
     for (int b = -1; b <= columns + 1; ++b) {
       unshifted.parts[static_cast<std::size_t>(b + 1)] =
           UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, heights);
     }
-    unshifted.Keep(scale, columns, primaryWavelength, photonEnergy);
+    unshifted.key.Keep(scale, columns, primaryWavelength, photonEnergy);
   }
   // Between the samples a line's top can rise up to a hundredth above the highest sample;
   // the curve is scaled to its own highest point, so that, as at scale 1, the top of the
@@ -188,6 +205,9 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
     double& row = rows[static_cast<std::size_t>(b + 1)];
     row = DeviceRow(row, highest, scale);
   }
+  drawn.key.Keep(scale, columns, primaryWavelength, photonEnergy);
+  drawn.scatteredWavelength = scatteredWavelength;
+  drawn.peak = peak;
   DrawCurveBands(canvas, rows, columns);
 }
 

@@ -133,32 +133,53 @@ void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
   if (core.setupDrawn) DrawSetupView(core.bitmaps[Setup], core.pictures[Setup], core.setupAngle);
 }
 
-// The R, G, B, A bytes of a pixel word, as one little-endian word.
-std::uint32_t RgbaWord(std::uint32_t pixel) {
+// The R, G, B, A bytes of two pixel words (0xFFRRGGBB, the first in the low half), as
+// one little-endian double word: two pixels for the price of one.
+std::uint64_t RgbaWords(std::uint64_t pixels) {
   static_assert(std::endian::native == std::endian::little);
-  return 0xFF000000u | ((pixel >> 16) & 0xFFu) | (pixel & 0xFF00u) | ((pixel & 0xFFu) << 16);
+  constexpr std::uint64_t Blue = 0x000000FF000000FF;
+  return 0xFF000000FF000000 | ((pixels >> 16) & Blue) | (pixels & 0x0000FF000000FF00) |
+         ((pixels & Blue) << 16);
 }
 
-// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer, a word per
-// pixel. Reads through the const bitmap, which leaves its records of changes alone.
-// Returns the columns [first, end) whose bytes differ from what the buffer held (first >=
-// end if none): a step's changed area is where it may have drawn, and much of that often
-// ends as it was, which the page then need not put on its canvas.
+// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
+// the const bitmap, which leaves its records of changes alone. Returns the columns [first,
+// end) whose bytes differ from what the buffer held (first >= end if none): a step's
+// changed area is where it may have drawn, and much of that often ends as it was, which
+// the page then need not put on its canvas.
 std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
                                   std::vector<std::uint8_t>& rgba) {
   const std::uint32_t* pixel = bitmap.ScanLine(y);
   std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * bitmap.Width() * 4;
-  const auto old = [&](int x) {
+  // Two pixels at x, and their bytes in the buffer.
+  const auto pixels = [&](int x) {
+    std::uint64_t words;
+    std::memcpy(&words, pixel + x, 8);
+    return words;
+  };
+  const auto held = [&](int x) {
+    std::uint64_t words;
+    std::memcpy(&words, out + static_cast<std::size_t>(x) * 4, 8);
+    return words;
+  };
+  const auto same = [&](int x) {  // one pixel
     std::uint32_t word;
     std::memcpy(&word, out + static_cast<std::size_t>(x) * 4, 4);
-    return word;
+    return word == static_cast<std::uint32_t>(RgbaWords(pixel[x]));
   };
   int first = left;
-  while (first < right && old(first) == RgbaWord(pixel[first])) ++first;
+  while (first + 2 <= right && held(first) == RgbaWords(pixels(first))) first += 2;
+  while (first < right && same(first)) ++first;
   int end = right;
-  while (end > first && old(end - 1) == RgbaWord(pixel[end - 1])) --end;
-  for (int x = first; x < end; ++x) {
-    const std::uint32_t word = RgbaWord(pixel[x]);
+  while (end - 2 >= first && held(end - 2) == RgbaWords(pixels(end - 2))) end -= 2;
+  while (end > first && same(end - 1)) --end;
+  int x = first;
+  for (; x + 2 <= end; x += 2) {
+    const std::uint64_t words = RgbaWords(pixels(x));
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &words, 8);
+  }
+  if (x < end) {
+    const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
     std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
   }
   return {first, end};
