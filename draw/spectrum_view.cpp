@@ -30,17 +30,19 @@ CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
   assert(peak >= 1 && std::isfinite(peak));
   assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
   assert(sample.Intensity >= 1 && sample.Intensity <= peak);
-  // In double first: 25 w and 200 I / peak are exact or one rounding away in extended
-  // precision, and the double products and quotient within a few units of 2^-53 of them
-  // (below 1e-12 for the wavelengths and the heights of 0..200 here), so away from a
-  // half the double's integer is the extended one.
+  // Where Extended is emulated, in double first: 25 w and 200 I / peak are exact or one
+  // rounding away in extended precision, and the double products and quotient within a
+  // few units of 2^-53 of them (below 1e-12 for the wavelengths and the heights of 0..200
+  // here), so away from a half the double's integer is the extended one.
   constexpr double Bound = 1e-9;
   std::int64_t x = 0;
-  if (!NearestClearOfHalf(static_cast<double>(ColumnsPerPm) * sample.Wavelength, Bound, x)) {
+  if (!ExtendedIsEmulated ||
+      !NearestClearOfHalf(static_cast<double>(ColumnsPerPm) * sample.Wavelength, Bound, x)) {
     x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
   }
   std::int64_t height = 0;
-  if (!NearestClearOfHalf(static_cast<double>(PeakHeight) * sample.Intensity / peak, Bound,
+  if (!ExtendedIsEmulated ||
+      !NearestClearOfHalf(static_cast<double>(PeakHeight) * sample.Intensity / peak, Bound,
                           height)) {
     height = RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
   }
