@@ -9,6 +9,7 @@
 
 #include "draw/view_palette.h"
 #include "draw/wu_line.h"
+#include "model/physics/clear_of_half.h"
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
 
@@ -33,9 +34,22 @@ CurvePoint CurvePointOf(const SpectrumSample& sample, double peak) {
   assert(peak >= 1 && std::isfinite(peak));
   assert(sample.Wavelength >= 0 && std::isfinite(sample.Wavelength));
   assert(sample.Intensity >= 1 && sample.Intensity <= peak);
-  const std::int64_t x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
-  const std::int64_t height =
-      RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
+  // Where Extended is emulated, in double first: 25 w and 200 I / peak are exact or one
+  // rounding away in extended precision, and the double products and quotient within a
+  // few units of 2^-53 of them (below 1e-12 for the wavelengths and the heights of 0..200
+  // here), so away from a half the double's integer is the extended one.
+  constexpr double Bound = 1e-9;
+  std::int64_t x = 0;
+  if (!ExtendedIsEmulated ||
+      !NearestClearOfHalf(static_cast<double>(ColumnsPerPm) * sample.Wavelength, Bound, x)) {
+    x = RoundToEvenInt64(ColumnsPerPm * Extended(sample.Wavelength));
+  }
+  std::int64_t height = 0;
+  if (!ExtendedIsEmulated ||
+      !NearestClearOfHalf(static_cast<double>(PeakHeight) * sample.Intensity / peak, Bound,
+                          height)) {
+    height = RoundToEvenInt64((PeakHeight * Extended(sample.Intensity)) / Extended(peak));
+  }
   return {x, static_cast<std::int64_t>(AxisRow) - height};
 }
 
@@ -64,13 +78,13 @@ double EdgeWavelength(int b, double scale) {
   return LayoutColumnOfEdge(b, scale) / static_cast<double>(ColumnsPerPm);
 }
 
-struct UnshiftedEdgeParts {
+// What the curve at the column edges is computed from, but for the Compton line.
+struct EdgeKey {
   bool valid = false;
   double scale = 0;
   int columns = 0;
   double primaryWavelength = 0;
   double photonEnergy = 0;
-  std::array<Extended, kMostColumns + 4> parts{};
 
   bool Matches(double s, int c, double primary, double energy) const {
     return valid && scale == s && columns == c && primaryWavelength == primary &&
@@ -83,6 +97,11 @@ struct UnshiftedEdgeParts {
     primaryWavelength = primary;
     photonEnergy = energy;
   }
+};
+
+struct UnshiftedEdgeParts {
+  EdgeKey key;
+  std::array<Extended, kMostColumns + 4> parts{};
 };
 
 // Device row of a layout intensity height: the 1x row of the point's centre times the scale.
@@ -154,15 +173,30 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   }
   static EdgeRows rows;
   const int columns = CurveColumns(canvas);
+  // The rows themselves, kept while the Compton line, the peak and what is hidden stay too: a
+  // step of the zoom slider draws the same curve again.
+  static struct {
+    EdgeKey key;
+    double scatteredWavelength = 0;
+    double peak = 0;
+    ScatteredParts parts = ScatteredParts::Shown;
+  } drawn;
+  if (drawn.key.Matches(scale, columns, primaryWavelength, photonEnergy) &&
+      drawn.scatteredWavelength == scatteredWavelength && drawn.peak == peak &&
+      drawn.parts == parts) {
+    DrawCurveBands(canvas, rows, columns);
+    return;
+  }
   // The unshifted line's part at every edge, kept while the scale, the width, the primary
   // wavelength and the energy stay: a step of the angle slider reuses it.
   static UnshiftedEdgeParts unshifted;
-  if (!unshifted.Matches(scale, columns, primaryWavelength, photonEnergy)) {
+  const LineHeights heights = LineHeightsAt(photonEnergy);
+  if (!unshifted.key.Matches(scale, columns, primaryWavelength, photonEnergy)) {
     for (int b = -1; b <= columns + 1; ++b) {
       unshifted.parts[static_cast<std::size_t>(b + 1)] =
-          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, photonEnergy);
+          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, heights);
     }
-    unshifted.Keep(scale, columns, primaryWavelength, photonEnergy);
+    unshifted.key.Keep(scale, columns, primaryWavelength, photonEnergy);
   }
   // Between the samples a line's top can rise up to a hundredth above the highest sample;
   // the curve is scaled to its own highest point, so that, as at scale 1, the top of the
@@ -173,7 +207,7 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
     const double intensity = parts == ScatteredParts::Hidden
                                  ? static_cast<double>(part)
                                  : IntensityWithComptonLine(part, EdgeWavelength(b, scale),
-                                                            scatteredWavelength, photonEnergy);
+                                                            scatteredWavelength, heights);
     rows[static_cast<std::size_t>(b + 1)] = intensity;
     highest = std::max(highest, intensity);
   }
@@ -181,6 +215,10 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
     double& row = rows[static_cast<std::size_t>(b + 1)];
     row = DeviceRow(row, highest, scale);
   }
+  drawn.key.Keep(scale, columns, primaryWavelength, photonEnergy);
+  drawn.scatteredWavelength = scatteredWavelength;
+  drawn.peak = peak;
+  drawn.parts = parts;
   DrawCurveBands(canvas, rows, columns);
 }
 

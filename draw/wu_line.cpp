@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "model/physics/clear_of_half.h"
 #include "model/physics/extended.h"
 
 namespace {
@@ -37,8 +38,17 @@ double OneMinusFrac(double v) {
 }
 
 // The whole sum in extended precision, rounded once, half to even; RGBColor keeps the
-// low 8 bits.
+// low 8 bits. Where Extended is emulated, for weights in [0, 1] the sum is estimated in
+// double first: the extended sum lies within 2^-53 of the exact one and the double sum
+// within 2^-43, so wherever the double lies further than 1e-9 from a half, both round to
+// its integer.
 int Channel(int old, int line, double c) {
+  if (ExtendedIsEmulated && c >= 0.0 && c <= 1.0) {
+    std::int64_t rounded = 0;
+    if (NearestClearOfHalf(old * (1.0 - c) + line * c, 1e-9, rounded)) {
+      return static_cast<int>(rounded);
+    }
+  }
   const Extended weight = c;
   const Extended sum = old * (1 - weight) + line * weight;
   return static_cast<int>(RoundToEvenInt64(sum));

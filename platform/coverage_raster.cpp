@@ -230,7 +230,17 @@ void BlendLevel(std::uint32_t* row, int from, int to, double c, const BlendInk& 
     std::fill(row + from, row + to, ink.word);
     return;
   }
-  for (int x = from; x < to; ++x) row[x] = ink.Blend(row[x], c);
+  // A level run mostly crosses pixels of one colour (the background): each colour is
+  // blended once and its result reused while it repeats.
+  std::uint32_t old = row[from];
+  std::uint32_t blended = ink.Blend(old, c);
+  for (int x = from; x < to; ++x) {
+    if (row[x] != old) {
+      old = row[x];
+      blended = ink.Blend(old, c);
+    }
+    row[x] = blended;
+  }
 }
 
 }  // namespace

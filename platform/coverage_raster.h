@@ -40,13 +40,15 @@ struct BlendInk {
         blue(BlueOf(ResolveColor(color))) {}
 
   // The pixel with the colour blended in by coverage c in (0, 1): BlendChannel of each
-  // channel, the same sums.
+  // channel, the same sums. The rounded channel is read from the low bits of exact + 2^52,
+  // whose last bit weighs one, rather than converted back from a double.
   std::uint32_t Blend(std::uint32_t pixel, double c) const {
     const double keep = 1.0 - c;
     const auto channel = [&](int shift, double line) {
       const double old = static_cast<int>((pixel >> shift) & 0xFFu);
       const double exact = old * keep + line * c;
-      return static_cast<std::uint32_t>(static_cast<int>((exact + 0x1p52) - 0x1p52)) << shift;
+      return static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, exact + 0x1p52) & 0xFFu)
+             << shift;
     };
     return 0xFF000000u | channel(16, red) | channel(8, green) | channel(0, blue);
   }

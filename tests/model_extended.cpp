@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/physics/clear_of_half.h"
 #include "model/physics/extended.h"
 #include "model/physics/extended_emulation.h"
 
@@ -262,6 +263,80 @@ INSTANTIATE_TEST_SUITE_P(
                     BinaryCase{"divide", [](long double a, long double b) { return a / b; },
                                [](const Soft& a, const Soft& b) { return a / b; }}),
     [](const testing::TestParamInfo<BinaryCase>& info) { return std::string(info.param.name); });
+
+// The inline divide takes normal operands whose quotient stays normal and leaves the rest
+// to the general one: quotients whose exponent lands on either side of the smallest
+// normal's and on either side of overflow, for numerator significands above, equal to and
+// below the denominator's (the two shapes of the quotient), next to each other (a quotient
+// of almost exactly one), and with subnormal, zero and infinite operands at the same places.
+TEST(ExtendedEmulation, QuotientsAtTheInlineDividesEdgesMatchX87) {
+  const std::uint64_t significands[] = {0x8000000000000000, 0x8000000000000001, 0xFFFFFFFFFFFFFFFF,
+                                        0xFFFFFFFFFFFFFFFE, 0xC000000000000000, 0xAAAAAAAAAAAAAAAB};
+  std::vector<std::pair<long double, long double>> pairs;
+  // The quotient's biased exponent is about a's less b's plus 16383.
+  for (const int denominator : {1, 2, 16382, 16383, 16384, 32765, 32766}) {
+    for (const int quotient : {-2, -1, 0, 1, 2, 3, 32764, 32765, 32766, 32767, 32768}) {
+      const int numerator = quotient + denominator - 16383;
+      if (numerator < 1 || numerator > 32766) continue;
+      for (const std::uint64_t n : significands) {
+        for (const std::uint64_t d : significands) {
+          pairs.emplace_back(FromBits(false, numerator, n), FromBits(false, denominator, d));
+          pairs.emplace_back(FromBits(true, numerator, n), FromBits(false, denominator, d));
+        }
+        pairs.emplace_back(FromBits(false, numerator, n), FromBits(false, 0, n >> 1));
+        pairs.emplace_back(FromBits(false, 0, n >> 3), FromBits(false, denominator, n));
+      }
+    }
+  }
+  for (const long double special : {0.0L, -0.0L, std::numeric_limits<long double>::infinity(),
+                                    std::numeric_limits<long double>::quiet_NaN()}) {
+    pairs.emplace_back(special, 3.0L);
+    pairs.emplace_back(3.0L, special);
+    pairs.emplace_back(special, special);
+  }
+  int failures = 0;
+  for (const auto& [a, b] : pairs) {
+    const long double expected = a / b;
+    const long double actual = ToHard(ToSoft(a) / ToSoft(b));
+    if (!Same(expected, actual) && ++failures <= 5) {
+      ADD_FAILURE() << "divide(" << Show(a) << ", " << Show(b) << "): x87 " << Show(expected)
+                    << ", emulation " << Show(actual);
+    }
+  }
+  EXPECT_EQ(failures, 0) << "quotients that differ from x87";
+}
+
+// Rounding a double estimate where its integer is sure: near a half (within the bound),
+// below zero, beyond 2^50 and for values that are no numbers, the caller must compute.
+TEST(ExtendedEmulation, RoundingClearOfHalfDeclinesWhereTheEstimateCannotDecide) {
+  struct Case {
+    double estimate;
+    bool decided;
+    std::int64_t rounded;
+  };
+  const Case cases[] = {
+      {0.0, true, 0},
+      {3.0, true, 3},
+      {2.5 - 2e-9, true, 2},
+      {2.5 + 2e-9, true, 3},
+      {254.49, true, 254},
+      {0.5, false, 0},
+      {2.5 - 5e-10, false, 0},
+      {3.5 + 5e-10, false, 0},
+      {-0.25, false, 0},
+      {0x1p50, true, std::int64_t{1} << 50},
+      {0x1p50 + 1, false, 0},
+      {std::numeric_limits<double>::quiet_NaN(), false, 0},
+      {std::numeric_limits<double>::infinity(), false, 0},
+  };
+  for (const Case& c : cases) {
+    std::int64_t rounded = -7;
+    EXPECT_EQ(NearestClearOfHalf(c.estimate, 1e-9, rounded), c.decided) << c.estimate;
+    if (c.decided) {
+      EXPECT_EQ(rounded, c.rounded) << c.estimate;
+    }
+  }
+}
 
 TEST(ExtendedEmulation, SquareRootMatchesX87BitForBit) {
   Operands operands(7);

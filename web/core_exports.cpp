@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/series_plot.h"
@@ -179,18 +182,56 @@ void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
     DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
 }
 
+// The R, G, B, A bytes of two pixel words (0xFFRRGGBB, the first in the low half), as
+// one little-endian double word: two pixels for the price of one.
+std::uint64_t RgbaWords(std::uint64_t pixels) {
+  static_assert(std::endian::native == std::endian::little);
+  constexpr std::uint64_t Blue = 0x000000FF000000FF;
+  return 0xFF000000FF000000 | ((pixels >> 16) & Blue) | (pixels & 0x0000FF000000FF00) |
+         ((pixels & Blue) << 16);
+}
+
 // Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
-// the const bitmap, which leaves its records of changes alone.
-void ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
-                   std::vector<std::uint8_t>& rgba) {
+// the const bitmap, which leaves its records of changes alone. Returns the columns [first,
+// end) whose bytes differ from what the buffer held (first >= end if none): a step's
+// changed area is where it may have drawn, and much of that often ends as it was, which
+// the page then need not put on its canvas.
+std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
+                                  std::vector<std::uint8_t>& rgba) {
   const std::uint32_t* pixel = bitmap.ScanLine(y);
-  std::uint8_t* out = rgba.data() + (static_cast<std::size_t>(y) * bitmap.Width() + left) * 4;
-  for (int x = left; x < right; ++x, out += 4) {
-    out[0] = static_cast<std::uint8_t>(pixel[x] >> 16);
-    out[1] = static_cast<std::uint8_t>(pixel[x] >> 8);
-    out[2] = static_cast<std::uint8_t>(pixel[x]);
-    out[3] = 0xFF;
+  std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * bitmap.Width() * 4;
+  // Two pixels at x, and their bytes in the buffer.
+  const auto pixels = [&](int x) {
+    std::uint64_t words;
+    std::memcpy(&words, pixel + x, 8);
+    return words;
+  };
+  const auto held = [&](int x) {
+    std::uint64_t words;
+    std::memcpy(&words, out + static_cast<std::size_t>(x) * 4, 8);
+    return words;
+  };
+  const auto same = [&](int x) {  // one pixel
+    std::uint32_t word;
+    std::memcpy(&word, out + static_cast<std::size_t>(x) * 4, 4);
+    return word == static_cast<std::uint32_t>(RgbaWords(pixel[x]));
+  };
+  int first = left;
+  while (first + 2 <= right && held(first) == RgbaWords(pixels(first))) first += 2;
+  while (first < right && same(first)) ++first;
+  int end = right;
+  while (end - 2 >= first && held(end - 2) == RgbaWords(pixels(end - 2))) end -= 2;
+  while (end > first && same(end - 1)) --end;
+  int x = first;
+  for (; x + 2 <= end; x += 2) {
+    const std::uint64_t words = RgbaWords(pixels(x));
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &words, 8);
   }
+  if (x < end) {
+    const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
+  }
+  return {first, end};
 }
 
 // The picture's R, G, B, A bytes in the core's picture buffer, which the page reads.
@@ -421,9 +462,9 @@ EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
 }
 
 // The view's pixels as R, G, B, A bytes in rows, ready for ImageData; the buffer stays
-// valid until the next call for the same view. Only what changed since the last call is
-// converted: the buffer keeps the rest from then. After a new scale, the buffer may be one
-// kept from before with only a part converted: a canvas that takes the new size needs all.
+// valid until the next call for the same view. Only what the drawing touched since the last
+// call is converted: the buffer keeps the rest from then. After a new scale, the buffer may be
+// one kept from before with only a part converted: a canvas that takes the new size needs all.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
@@ -445,9 +486,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
     int bottom = 0;
     for (int y = changed.FirstRow(); y < endRow; ++y) {
       if (changed.RowEmpty(y)) continue;
-      ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
-      left = std::min(left, changed.Left(y));
-      right = std::max(right, changed.Right(y));
+      const auto [first, end] = ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
+      if (first >= end) continue;
+      left = std::min(left, first);
+      right = std::max(right, end);
       top = std::min(top, y);
       bottom = y + 1;
     }
@@ -458,8 +500,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   return rgba.data();
 }
 
-// The rectangle the view's last gs_view_rgba converted, as x, y, width, height; all 0 when
-// nothing changed.
+// The rectangle around the bytes that the view's last gs_view_rgba changed, as x, y,
+// width, height (the whole view after a new size); all 0 when nothing changed.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   return TheCore().converted[view].data();

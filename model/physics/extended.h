@@ -24,6 +24,9 @@ static_assert(std::numeric_limits<long double>::digits == 64,
               "the model needs the x87 80-bit extended format with a 64-bit significand");
 
 using Extended = long double;
+// The hardware computes Extended as quickly as double: a shortcut through double that only
+// saves emulated arithmetic is not worth its test here.
+inline constexpr bool ExtendedIsEmulated = false;
 
 inline Extended Sqrt(Extended x) {
   return std::sqrt(x);
@@ -70,5 +73,6 @@ inline int FormatScientific(char* buffer, std::size_t size, int fractionDigits, 
 #else
 
 using Extended = EmulatedExtended;
+inline constexpr bool ExtendedIsEmulated = true;
 
 #endif

@@ -71,35 +71,6 @@ std::uint64_t IntegerSquareRoot(u128 n) {
   return static_cast<std::uint64_t>(root);
 }
 
-// (high:low) / divisor for high < divisor and a divisor with its top bit set, in 64-bit
-// operations (two 64-by-32-bit digit steps), which is much quicker than a general 128-bit
-// division, above all in WebAssembly.
-std::uint64_t DivideWords(std::uint64_t high, std::uint64_t low, std::uint64_t divisor,
-                          std::uint64_t& remainder) {
-  constexpr std::uint64_t Base = std::uint64_t{1} << 32;
-  const std::uint64_t divisorHigh = divisor >> 32;
-  const std::uint64_t divisorLow = divisor & 0xFFFFFFFF;
-  const std::uint64_t lowHigh = low >> 32;
-  const std::uint64_t lowLow = low & 0xFFFFFFFF;
-  std::uint64_t q1 = high / divisorHigh;
-  std::uint64_t rest = high - q1 * divisorHigh;
-  while (q1 >= Base || q1 * divisorLow > Base * rest + lowHigh) {
-    --q1;
-    rest += divisorHigh;
-    if (rest >= Base) break;
-  }
-  const std::uint64_t middle = high * Base + lowHigh - q1 * divisor;
-  std::uint64_t q0 = middle / divisorHigh;
-  rest = middle - q0 * divisorHigh;
-  while (q0 >= Base || q0 * divisorLow > Base * rest + lowLow) {
-    --q0;
-    rest += divisorHigh;
-    if (rest >= Base) break;
-  }
-  remainder = middle * Base + lowLow - q0 * divisor;
-  return q1 * Base + q0;
-}
-
 }  // namespace
 
 EmulatedExtended EmulatedExtended::AddInGeneral(const EmulatedExtended& a,
@@ -152,7 +123,8 @@ EmulatedExtended EmulatedExtended::MultiplyInGeneral(const EmulatedExtended& a,
   return Round(negative, a.Exponent() + b.Exponent() + 1, product, false);
 }
 
-EmulatedExtended EmulatedExtended::Divide(const EmulatedExtended& a, const EmulatedExtended& b) {
+EmulatedExtended EmulatedExtended::DivideInGeneral(const EmulatedExtended& a,
+                                                   const EmulatedExtended& b) {
   const bool negative = a.IsNegative() != b.IsNegative();
   if (a.IsNaN() || b.IsNaN()) return NaN();
   if (!a.IsFinite()) return b.IsFinite() ? Infinity(negative) : NaN();
@@ -239,7 +211,8 @@ EmulatedExtended::operator long double() const {
 
 std::int64_t EmulatedExtended::TruncatedMagnitudeSigned() const {
   if (!IsFinite() || Exponent() < 0) return 0;
-  const std::uint64_t magnitude = Exponent() >= 63 ? significand_ : significand_ >> (63 - Exponent());
+  const std::uint64_t magnitude =
+      Exponent() >= 63 ? significand_ : significand_ >> (63 - Exponent());
   return negative_ ? static_cast<std::int64_t>(0 - magnitude)
                    : static_cast<std::int64_t>(magnitude);
 }

@@ -45,6 +45,37 @@ GAMMASTREU_EXTENDED_INLINE ExtendedUInt128 MultiplyWords(std::uint64_t a, std::u
 #endif
 }
 
+// (high:low) / divisor for high < divisor and a divisor with its top bit set, with the
+// remainder, in 64-bit operations (two 64-by-32-bit digit steps), which is much quicker
+// than a general 128-bit division, above all in WebAssembly.
+GAMMASTREU_EXTENDED_INLINE std::uint64_t DivideWords(std::uint64_t high, std::uint64_t low,
+                                                     std::uint64_t divisor,
+                                                     std::uint64_t& remainder) {
+  constexpr std::uint64_t Base = std::uint64_t{1} << 32;
+  const std::uint64_t divisorHigh = divisor >> 32;
+  const std::uint64_t divisorLow = divisor & 0xFFFFFFFF;
+  const std::uint64_t lowHigh = low >> 32;
+  const std::uint64_t lowLow = low & 0xFFFFFFFF;
+  // Each digit's estimate from the divisor's top half is at most two too large.
+  std::uint64_t q1 = high / divisorHigh;
+  std::uint64_t rest = high - q1 * divisorHigh;
+  while (q1 >= Base || q1 * divisorLow > Base * rest + lowHigh) {
+    --q1;
+    rest += divisorHigh;
+    if (rest >= Base) break;
+  }
+  const std::uint64_t middle = high * Base + lowHigh - q1 * divisor;
+  std::uint64_t q0 = middle / divisorHigh;
+  rest = middle - q0 * divisorHigh;
+  while (q0 >= Base || q0 * divisorLow > Base * rest + lowLow) {
+    --q0;
+    rest += divisorHigh;
+    if (rest >= Base) break;
+  }
+  remainder = middle * Base + lowLow - q0 * divisor;
+  return q1 * Base + q0;
+}
+
 class EmulatedExtended {
  public:
   // A finite value is Significand() * 2^(Exponent() - 63). Normal numbers have the top bit
@@ -150,8 +181,7 @@ class EmulatedExtended {
     return Compare(a, b);
   }
 
-  // Add and Multiply are inline for normal operands and results, the common case, with the
-  // rest out of line; Divide is out of line.
+  // Inline for normal operands and results, the common case, with the rest out of line.
   static EmulatedExtended Add(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Multiply(const EmulatedExtended& a, const EmulatedExtended& b);
   static EmulatedExtended Divide(const EmulatedExtended& a, const EmulatedExtended& b);
@@ -161,6 +191,8 @@ class EmulatedExtended {
                                                          const EmulatedExtended& b);
   [[gnu::noinline]] static EmulatedExtended MultiplyInGeneral(const EmulatedExtended& a,
                                                               const EmulatedExtended& b);
+  [[gnu::noinline]] static EmulatedExtended DivideInGeneral(const EmulatedExtended& a,
+                                                            const EmulatedExtended& b);
   GAMMASTREU_EXTENDED_INLINE static bool IsNormal(const EmulatedExtended& x) {
     return (x.significand_ >> 63) != 0 && x.Exponent() != SpecialExponent;
   }
@@ -249,6 +281,35 @@ GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Multiply(const Emu
     }
   }
   return MultiplyInGeneral(a, b);
+}
+
+GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Divide(const EmulatedExtended& a,
+                                                                     const EmulatedExtended& b) {
+  if (IsNormal(a) && IsNormal(b)) {
+    const std::uint64_t n = a.significand_;
+    const std::uint64_t d = b.significand_;
+    const bool negative = a.negative_ != b.negative_;
+    // The quotient of the significands lies in [1, 2) when n >= d and in (1/2, 1) otherwise.
+    const int exponent = a.Exponent() - b.Exponent();
+    if (exponent - 1 >= MinExponent) {
+      std::uint64_t remainder = 0;
+      if (n >= d) {
+        // 1 and 64 bits after the point: the last one is the guard bit, the remainder the
+        // sticky one.
+        const std::uint64_t q = DivideWords(n - d, 0, d, remainder);
+        return RoundNormal(negative, exponent, (std::uint64_t{1} << 63) | (q >> 1),
+                           (q << 63) | (remainder != 0 ? 1 : 0));
+      }
+      const std::uint64_t q = DivideWords(n, 0, d, remainder);
+      // The guard bit: whether twice the remainder reaches d, without the 65th bit.
+      const std::uint64_t other = d - remainder;
+      const bool guard = remainder >= other;
+      const bool sticky = guard ? remainder != other : remainder != 0;
+      return RoundNormal(negative, exponent - 1, q,
+                         (guard ? std::uint64_t{1} << 63 : 0) | (sticky ? 1 : 0));
+    }
+  }
+  return DivideInGeneral(a, b);
 }
 
 GAMMASTREU_EXTENDED_INLINE EmulatedExtended EmulatedExtended::Add(const EmulatedExtended& a,

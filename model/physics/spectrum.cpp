@@ -28,17 +28,18 @@ Extended GaussianTerm(Extended exponent, Extended height) {
 }
 
 // The sum up to and including the unshifted line's terms.
-Extended UnshiftedLineSum(Extended wavelength, Extended primary, Extended energy) {
+Extended UnshiftedLineSum(Extended wavelength, Extended primary, const LineHeights& heights) {
   const Extended s0 = (wavelength - primary) * (wavelength - primary);
-  Extended sum = GaussianTerm(-(s0 * 25), ((5 * energy) / RestEnergy) + 10) + 1;
+  Extended sum = GaussianTerm(-(s0 * 25), heights.Unshifted) + 1;
   sum = (2 / ((s0 * 2) + 1)) + sum;
   return sum;
 }
 
 // That sum with the Compton line's terms added.
-double WithComptonLine(Extended sum, Extended wavelength, Extended scattered, Extended energy) {
+double WithComptonLine(Extended sum, Extended wavelength, Extended scattered,
+                       const LineHeights& heights) {
   const Extended s1 = (wavelength - scattered) * (wavelength - scattered);
-  sum = GaussianTerm(-(s1 * 20), 10 - ((4 * energy) / RestEnergy)) + sum;
+  sum = GaussianTerm(-(s1 * 20), heights.Compton) + sum;
   sum = (4 / ((s1 * 2) + 1)) + sum;
   return static_cast<double>(sum);
 }
@@ -49,31 +50,34 @@ double SampleWavelength(int i) {
 
 }  // namespace
 
-// x: any finite wavelength (the samples use 0.04..31.6 pm). photonEnergy: 55000..800000 eV,
-// which keeps the Compton Gaussian's height positive and so the intensity at least 1.
+// photonEnergy: 55000..800000 eV, which keeps the Compton Gaussian's height positive and so
+// the intensity at least 1.
+LineHeights LineHeightsAt(double photonEnergy) {
+  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
+  const Extended energy = photonEnergy;
+  return {((5 * energy) / RestEnergy) + 10, 10 - ((4 * energy) / RestEnergy)};
+}
+
+// x: any finite wavelength (the samples use 0.04..31.6 pm).
 double SpectrumIntensity(double x, double primaryWavelength, double scatteredWavelength,
                          double photonEnergy) {
   assert(std::isfinite(x) && std::isfinite(primaryWavelength) &&
          std::isfinite(scatteredWavelength));
-  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
-
+  const LineHeights heights = LineHeightsAt(photonEnergy);
   const Extended wavelength = x;
-  const Extended energy = photonEnergy;
-  return WithComptonLine(UnshiftedLineSum(wavelength, primaryWavelength, energy), wavelength,
-                         scatteredWavelength, energy);
+  return WithComptonLine(UnshiftedLineSum(wavelength, primaryWavelength, heights), wavelength,
+                         scatteredWavelength, heights);
 }
 
-Extended UnshiftedLinePart(double x, double primaryWavelength, double photonEnergy) {
+Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights) {
   assert(std::isfinite(x) && std::isfinite(primaryWavelength));
-  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
-  return UnshiftedLineSum(x, primaryWavelength, photonEnergy);
+  return UnshiftedLineSum(x, primaryWavelength, heights);
 }
 
 double IntensityWithComptonLine(Extended unshiftedPart, double x, double scatteredWavelength,
-                                double photonEnergy) {
+                                const LineHeights& heights) {
   assert(std::isfinite(x) && std::isfinite(scatteredWavelength));
-  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
-  return WithComptonLine(unshiftedPart, x, scatteredWavelength, photonEnergy);
+  return WithComptonLine(unshiftedPart, x, scatteredWavelength, heights);
 }
 
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
@@ -85,13 +89,12 @@ double SampleSpectrum(double primaryWavelength, double scatteredWavelength, doub
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples, UnshiftedLineSums& unshifted) {
   assert(std::isfinite(primaryWavelength) && std::isfinite(scatteredWavelength));
-  assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
-  const Extended energy = photonEnergy;
+  const LineHeights heights = LineHeightsAt(photonEnergy);
   if (!unshifted.Valid || unshifted.PrimaryWavelength != primaryWavelength ||
       unshifted.PhotonEnergy != photonEnergy) {
     for (int i = 1; i <= SpectrumSampleCount; ++i) {
       unshifted.Sums[static_cast<std::size_t>(i - 1)] =
-          UnshiftedLineSum(SampleWavelength(i), primaryWavelength, energy);
+          UnshiftedLineSum(SampleWavelength(i), primaryWavelength, heights);
     }
     unshifted.Valid = true;
     unshifted.PrimaryWavelength = primaryWavelength;
@@ -101,7 +104,7 @@ double SampleSpectrum(double primaryWavelength, double scatteredWavelength, doub
   for (int i = 1; i <= SpectrumSampleCount; ++i) {
     const double x = SampleWavelength(i);
     const double y = WithComptonLine(unshifted.Sums[static_cast<std::size_t>(i - 1)], x,
-                                     scatteredWavelength, energy);
+                                     scatteredWavelength, heights);
     if (y > peak) peak = y;
     samples[i - 1] = SpectrumSample{x, y};
   }

@@ -18,13 +18,21 @@ using SpectrumSampleArray = std::array<SpectrumSample, SpectrumSampleCount>;
 double SpectrumIntensity(double x, double primaryWavelength, double scatteredWavelength,
                          double photonEnergy);
 
+// The heights of the two lines' Gaussians, which depend on the photon energy alone: taken
+// once for a run of wavelengths rather than with two divisions at each.
+struct LineHeights {
+  Extended Unshifted = 0;  // 5 E / 511 keV + 10
+  Extended Compton = 0;    // 10 - 4 E / 511 keV
+};
+LineHeights LineHeightsAt(double photonEnergy);
+
 // SpectrumIntensity in two parts, for callers that evaluate many wavelengths while only the
 // scattered wavelength changes: the unshifted line's part (background and that line), which
 // depends on the primary wavelength and the energy alone, and the intensity that the
 // Compton line's terms make of it. Together they give SpectrumIntensity's bits.
-Extended UnshiftedLinePart(double x, double primaryWavelength, double photonEnergy);
+Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights);
 double IntensityWithComptonLine(Extended unshiftedPart, double x, double scatteredWavelength,
-                                double photonEnergy);
+                                const LineHeights& heights);
 
 // Fills samples 1..790 at i * 0.04 pm (stored at index i - 1) and returns the largest
 // intensity (the spectrum peak).
