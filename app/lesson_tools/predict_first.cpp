@@ -181,6 +181,11 @@ QAction* InstallPredictFirst(TForm1& form) {
   return bar->command;
 }
 
+QAction* PredictFirstCommand(const TForm1& form) {
+  const PredictionBar* bar = BarOf(form);
+  return bar == nullptr ? nullptr : bar->command;
+}
+
 bool PredictFirstOn() {
   return CurrentPredictionGate.Enabled();
 }

@@ -24,6 +24,9 @@ QAction* InstallPredictFirst(TForm1& form);
 // start (the menu does; the command line's choice holds for its run only).
 void SetPredictFirst(TForm1& form, bool on, bool remember = true);
 bool PredictFirstOn();
+// The checkable command that InstallPredictFirst made, for a second place that shows the
+// mode (the settings dialog); null before it is installed.
+QAction* PredictFirstCommand(const TForm1& form);
 
 // The choice kept from an earlier run; off when none was kept.
 bool RememberedPredictFirst();

@@ -13,7 +13,6 @@
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/lesson_tools/predict_first.h"
-#include "app/menu/context_menu.h"
 #include "app/settings/colour_profile_choice.h"
 #include "app/unit1.h"
 #include "app/zoom/zoomed_window.h"
@@ -87,7 +86,7 @@ QCheckBox* MakePredictFirstChoice(QDialog& dialog, TForm1& form) {
   auto* box = new QCheckBox(&dialog);
   box->setObjectName(QStringLiteral("PredictFirstChoice"));
   box->setChecked(PredictFirstOn());
-  if (QAction* command = CommandsOf(form).PredictFirst) {
+  if (QAction* command = PredictFirstCommand(form)) {
     QObject::connect(command, &QAction::toggled, box, [box](bool on) {
       if (box->isChecked() != on) box->setChecked(on);
     });

@@ -83,7 +83,7 @@ MeasurementRow MakeMeasurementRow(int anglePosition, int energyPosition,
   row.EnergyPosition = energyPosition;
   // As the kinematics computes it, in extended precision from the same angle.
   row.OneMinusCos = 1 - Cos(state.ScatterAngle);
-  row.ShiftPm = Extended(values.ScatteredWavelength) - Extended(values.PrimaryWavelength);
+  row.ShiftPm = ComptonShiftPm(values);
 
   auto cell = [&row](SeriesColumn column) -> std::string& {
     return row.Cells[static_cast<std::size_t>(column)];

@@ -2,7 +2,6 @@
 #include "model/lesson/prediction.h"
 
 #include "model/lesson/catalog.h"
-#include "model/lesson/measurement_series.h"
 #include "model/lesson/view_descriptions.h"
 #include "model/physics/kinematics.h"
 #include "model/physics/number_format.h"
@@ -121,8 +120,11 @@ PredictionCheck CheckPredictionAgainst(Extended predictionPm, Extended shiftPm) 
 
 PredictionCheck CheckPrediction(Extended predictionPm, int anglePosition, int energyPosition) {
   // The shift exactly as the measurement series records it.
-  return CheckPredictionAgainst(predictionPm,
-                                MakeMeasurementRow(anglePosition, energyPosition, ".").ShiftPm);
+  ScatterState state;
+  ScatterCallValues values;
+  ReadOutTexts texts;
+  ComputeKinematics(anglePosition, energyPosition, ".", state, values, texts);
+  return CheckPredictionAgainst(predictionPm, ComptonShiftPm(values));
 }
 
 std::string DeviationCellText(Extended percent, std::string_view decimalSeparator) {

@@ -30,6 +30,12 @@ struct ScatterCallValues {
   double SpectrumPeak = 0;         // largest sample intensity
 };
 
+// The Compton shift λ′ − λ in pm, in extended precision from the two stored wavelengths, as the
+// measurement series records it and a prediction is checked against it.
+inline Extended ComptonShiftPm(const ScatterCallValues& values) {
+  return Extended(values.ScatteredWavelength) - Extended(values.PrimaryWavelength);
+}
+
 // The seven read-out texts (UTF-8), named after their fields, in fixed storage.
 struct ReadOutTexts {
   ReadOutText Edit1;   // photon scattering angle, "50 °"
