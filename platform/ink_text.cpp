@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -94,14 +95,20 @@ bool FitsBox(const Fit& fit, int boxWidth, int boxHeight) {
 // quarters of the size at which a line's letters fill the box's height; there it keeps the
 // narrowest stretch and its ink grows wider than the box, up to twice its width (a text
 // wider still is a fault of the picture's description, refused as before).
-Fit FitWithinBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
-  constexpr int kNarrowest = 75;
-  constexpr int kWidest = 115;
+// With a size cap (another language's text sized like the German caption of the box), the
+// search starts at the cap and keeps the letters' own width or narrower, never wider.
+Fit FitWithinBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight,
+                 int largest = 0) {
+  // Sized like the German caption, a text keeps its letters' own width: smaller, not narrower,
+  // where it does not fit.
+  const int kNarrowest = largest > 0 ? 100 : 75;
+  const int kWidest = largest > 0 ? 100 : 115;
   const auto at = [&](int size, int stretch) {
     return Measured(LayOutRun(typeface, size, stretch / 100.0, text));
   };
   const int smallest = std::max(4, (LineFillingSize(typeface, boxHeight) * 3 + 3) / 4);
-  for (int size = 2 * boxHeight; size >= smallest; --size) {
+  for (int size = largest > 0 ? std::max(largest, smallest) : 2 * boxHeight; size >= smallest;
+       --size) {
     const Fit upright = at(size, 100);
     if (upright.ink.Empty() || upright.Height() > boxHeight) continue;
     Fit narrowest = at(size, kNarrowest);
@@ -128,8 +135,10 @@ Fit FitWithinBox(std::string_view text, Typeface typeface, int boxWidth, int box
   throw std::runtime_error("no size of the face fits the box of \"" + std::string(text) + "\"");
 }
 
-Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
-  Fit fit = FitWithinBox(text, typeface, boxWidth, boxHeight);
+// `largest` above 0 caps the size; below 0 it is the one size to take, whatever the width.
+Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight, int largest) {
+  Fit fit = largest < 0 ? Measured(LayOutRun(typeface, -largest, 1.0, text))
+                        : FitWithinBox(text, typeface, boxWidth, boxHeight, largest);
   fit.lineFillingSize = LineFillingSize(typeface, boxHeight);
   return fit;
 }
@@ -139,6 +148,7 @@ struct Known {
   std::string text;
   Typeface typeface;
   int width, height;
+  int largest;  // the size cap, 0 for none, below 0 the one size (FitToBox)
   Fit fit;
 };
 std::vector<Known>& KnownFits() {
@@ -146,16 +156,24 @@ std::vector<Known>& KnownFits() {
   return known;
 }
 
-const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight) {
+const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight,
+                     int largest = 0) {
   std::vector<Known>& known = KnownFits();
   for (const Known& k : known) {
-    if (k.text == text && k.typeface == typeface && k.width == boxWidth && k.height == boxHeight) {
+    if (k.text == text && k.typeface == typeface && k.width == boxWidth && k.height == boxHeight &&
+        k.largest == largest) {
       return k.fit;
     }
   }
-  known.push_back({std::string(text), typeface, boxWidth, boxHeight,
-                   FitToBox(text, typeface, boxWidth, boxHeight)});
+  known.push_back({std::string(text), typeface, boxWidth, boxHeight, largest,
+                   FitToBox(text, typeface, boxWidth, boxHeight, largest)});
   return known.back().fit;
+}
+
+// The ink's top in layout pixels for a fit centred in the box as the pictures' descriptions
+// ask, and the baseline that puts it there.
+int CentredInkTop(const Fit& fit, const InkBox& box, int boxHeight) {
+  return box.top + (boxHeight - fit.Height()) / 2 - (fit.top - fit.ink.top);
 }
 
 std::uint32_t Mix(std::uint32_t under, std::uint32_t over, int coverage) {
@@ -172,21 +190,38 @@ std::uint32_t Mix(std::uint32_t under, std::uint32_t over, int coverage) {
 }  // namespace
 
 void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBox box,
-                TColor colour) {
+                TColor colour, std::string_view sizedLike) {
   const int boxWidth = box.right - box.left + 1, boxHeight = box.bottom - box.top + 1;
   if (boxWidth <= 0 || boxHeight <= 0) throw std::invalid_argument("an ink box is empty");
-  const Fit& fit = CachedFit(text, TypefaceFor(look), boxWidth, boxHeight);
+  const Typeface typeface = TypefaceFor(look);
+  // Another language's text takes the German caption's size and baseline, not a fill of its
+  // own: a short word is not blown up, nor a word without ascenders stretched to the box.
+  // A copy: the fit below may move the kept fits.
+  std::optional<Fit> reference;
+  if (!sizedLike.empty() && sizedLike != text) {
+    reference = CachedFit(sizedLike, typeface, boxWidth, boxHeight);
+  }
+  // A title anchored in a corner keeps the German size and grows into the room beside it.
+  const Fit& fit = !reference ? CachedFit(text, typeface, boxWidth, boxHeight)
+                   : box.anchor == InkAnchor::Left
+                       ? CachedFit(text, typeface, boxWidth, boxHeight, -reference->run.pixelSize)
+                       : CachedFit(text, typeface, boxWidth, boxHeight, reference->run.pixelSize);
   // The ink's top-left pixel in layout pixels, centred as the pictures' descriptions ask;
-  // ink wider than its box grows from the box's left edge where the box is anchored there.
+  // ink wider than its box grows from the box's left edge where the box is anchored there,
+  // and another language's text starts there in any case.
   const bool grows = fit.ink.Width() > boxWidth;
-  const int inkLeft = grows && box.anchor == InkAnchor::Left
+  const int inkLeft = (grows || reference) && box.anchor == InkAnchor::Left
                           ? box.left
                           : box.left + (boxWidth - fit.ink.Width()) / 2;
   if (grows) {
     box.left = std::min(box.left, inkLeft);
     box.right = std::max(box.right, inkLeft + fit.ink.Width() - 1);
   }
-  const int inkTop = box.top + (boxHeight - fit.Height()) / 2 - (fit.top - fit.ink.top);
+  // On the German caption's baseline, where there is one.
+  const int inkTop =
+      !reference ? CentredInkTop(fit, box, boxHeight)
+                 : CentredInkTop(*reference, box, boxHeight) - reference->ink.top + fit.ink.top;
+  box.bottom = std::max(box.bottom, inkTop + fit.ink.Height() - 1);
   // An accent over a capital may rise above the box.
   box.top = std::min(box.top, inkTop);
   const double scale = target.Scale();

@@ -30,8 +30,11 @@ struct InkBox {
 // anti-aliased onto `target` (a bitmap of scale target.Scale()). The fit is made in layout pixels,
 // so size, stretch and place are the same at every scale; at scale 1 the glyphs are of the one
 // colour, as the stored pictures' texts are. Throws std::runtime_error where no size fits the box.
+// `sizedLike`, where given and other than `text`, is the German caption of the box: the text
+// then takes that caption's size (smaller only where it would not fit) and baseline, at the
+// letters' own width, starting at the box's left edge where the box is anchored there.
 void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBox box,
-                TColor colour);
+                TColor colour, std::string_view sizedLike = {});
 
 // Every caption fitted so far in this run, with the box it was fitted to and the size its
 // glyphs came out at: what the tests of the captions' fit in every language read.

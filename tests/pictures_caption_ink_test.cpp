@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "pictures/load_picture.h"
@@ -133,6 +134,92 @@ TEST(CaptionInkFit, RefusesABoxNoSizeFits) {
   EXPECT_THROW(PutInkText(bitmap, "Impulsdiagramm", kSansItalic, {1, 1, 5, 10}, clBlack),
                std::runtime_error);
   EXPECT_THROW(PutInkText(bitmap, "x", kSans, {5, 5, 4, 9}, clBlack), std::invalid_argument);
+}
+
+// Another language's caption takes the German caption's size and baseline instead of a fill
+// of its own: a short word without ascenders is not blown up to the box, a long word is not
+// squeezed. The other texts here stand on the baseline with no descender, so their ink's foot
+// is the baseline, as an "o" sized like the German caption shows it.
+struct SizedLikeCase {
+  const char* name;
+  const char* german;
+  const char* other;
+  InkLook look;
+  InkBox box;
+};
+
+void PrintTo(const SizedLikeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+int FittedSize(const std::string& text) {
+  int size = 0;
+  for (const InkFit& fit : InkFitsMade()) {
+    if (fit.text == text) size = fit.pixelSize;
+  }
+  return size;
+}
+
+class CaptionSizedLikeGerman : public testing::TestWithParam<SizedLikeCase> {};
+
+TEST_P(CaptionSizedLikeGerman, TakesTheGermanSizeAndBaseline) {
+  const SizedLikeCase c = GetParam();
+  const InkBox around{0, c.box.top - 20, 759, c.box.bottom + 20};
+  TBitmap german = White(760, 260, 1);
+  PutInkText(german, c.german, c.look, c.box, clBlack);
+  TBitmap other = White(760, 260, 1);
+  PutInkText(other, c.other, c.look, c.box, clBlack, c.german);
+  TBitmap o = White(760, 260, 1);
+  PutInkText(o, "o", c.look, c.box, clBlack, c.german);
+  const InkBox otherInk = DarkPixels(other, around, 255);
+  EXPECT_NEAR(otherInk.bottom, DarkPixels(o, around, 255).bottom, 1) << "baseline";
+  if (c.box.anchor == InkAnchor::Left) {
+    // A caption in a corner keeps the size and starts at the box's left edge.
+    EXPECT_EQ(FittedSize(c.other), FittedSize(c.german));
+    EXPECT_EQ(otherInk.left, c.box.left);
+  } else {
+    EXPECT_LE(FittedSize(c.other), FittedSize(c.german));
+  }
+  // The German text sized like itself draws as it always did.
+  TBitmap again = White(760, 260, 1);
+  PutInkText(again, c.german, c.look, c.box, clBlack, c.german);
+  EXPECT_TRUE(std::equal(german.Bits(), german.Bits() + german.Width() * german.Height(),
+                         std::as_const(again).Bits()));
+}
+
+INSTANTIATE_TEST_SUITE_P(English, CaptionSizedLikeGerman,
+                         testing::Values(SizedLikeCase{"SecondLineOfTheSource",
+                                                       "quelle",
+                                                       "source",
+                                                       kSansBold,
+                                                       {5, 184, 46, 196, InkAnchor::Left}},
+                                         SizedLikeCase{"UnderTheBall",
+                                                       "Streuk\u00F6rper",
+                                                       "Scatterer",
+                                                       kSansBold,
+                                                       {171, 230, 255, 242}},
+                                         SizedLikeCase{"LongerThanItsCornerBox",
+                                                       "Spektrum",
+                                                       "Unshifted lines",
+                                                       kSansItalic,
+                                                       {17, 4, 71, 17, InkAnchor::Left}}),
+                         [](const testing::TestParamInfo<SizedLikeCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A word of x-height letters alone in the box is blown up to fill it; sized like the German
+// caption it keeps the German x-height.
+TEST(CaptionSizedLikeGerman, ShortWordIsNotBlownUp) {
+  const InkBox box{5, 184, 46, 196, InkAnchor::Left};
+  const InkBox around{0, 160, 759, 220};
+  TBitmap alone = White(760, 260, 1);
+  PutInkText(alone, "ooo", kSansBold, box, clBlack);
+  TBitmap sized = White(760, 260, 1);
+  PutInkText(sized, "ooo", kSansBold, box, clBlack, "quelle");
+  const InkBox aloneInk = DarkPixels(alone, around, 255);
+  const InkBox sizedInk = DarkPixels(sized, around, 255);
+  EXPECT_GT(aloneInk.bottom - aloneInk.top, sizedInk.bottom - sizedInk.top + 2);
+  EXPECT_EQ(FittedSize("ooo"), FittedSize("quelle"));
 }
 
 }  // namespace

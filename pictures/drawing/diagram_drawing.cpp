@@ -23,8 +23,9 @@ TBitmap DrawDiagramPicture(double scale, const PicturePalette& palette) {
   canvas.FillDisc(kCentreX, kCentreY, kOuterRadius - kRimWidth * 0.5, palette.DiscInside);
   canvas.StrokeCircle(kCentreX, kCentreY, kOuterRadius, kRimWidth, palette.DiscRim);
   PutInkText(picture, TrIn("picture caption", "Electron"), {InkFace::Sans, false, false},
-             {139, 197, 176, 205}, palette.TitleInk);
+             {139, 197, 176, 205}, palette.TitleInk, GermanCaption("Electron"));
   PutInkText(picture, TrIn("picture caption", "Momentum diagram"), {InkFace::Sans, false, true},
-             {9, 11, 103, 24, InkAnchor::Left}, palette.TitleInk);
+             {9, 11, 103, 24, InkAnchor::Left}, palette.TitleInk,
+             GermanCaption("Momentum diagram"));
   return picture;
 }

@@ -3,6 +3,7 @@
 // DeviceLength(layout size) with its scale set.
 #pragma once
 
+#include "model/lesson/catalog.h"
 #include "model/lesson/colour_profile.h"
 #include "platform/bitmap.h"
 #include "platform/colors.h"
@@ -45,6 +46,12 @@ inline constexpr PicturePalette ProjectorPicturePalette{
 
 inline const PicturePalette& PicturePaletteFor(ColourProfile profile) {
   return profile == ColourProfile::Projector ? ProjectorPicturePalette : StandardPicturePalette;
+}
+
+// The German caption of a picture's box, which sets the size and baseline of the caption in
+// every other language (PutInkText).
+inline const char* GermanCaption(const char* english) {
+  return TrInLanguage("de", "picture caption", english);
 }
 
 TBitmap DrawSetupPicture(double scale, const PicturePalette& palette = StandardPicturePalette);

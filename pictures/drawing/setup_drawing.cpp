@@ -19,11 +19,12 @@ TBitmap DrawSetupPicture(double scale, const PicturePalette& palette) {
   TBitmap picture = WhiteBitmapAt(418, 418, scale);
   TCanvas& canvas = picture.Canvas();
   PutInkText(picture, TrIn("picture caption", "Experimental setup"), {InkFace::Sans, false, true},
-             {10, 11, 102, 21, InkAnchor::Left}, palette.TitleInk);
+             {10, 11, 102, 21, InkAnchor::Left}, palette.TitleInk,
+             GermanCaption("Experimental setup"));
   PutInkText(picture, TrIn("picture caption", "Radiation"), kCaptionLook,
-             {4, 168, 87, 180, InkAnchor::Left}, palette.Ink);
+             {4, 168, 87, 180, InkAnchor::Left}, palette.Ink, GermanCaption("Radiation"));
   PutInkText(picture, TrIn("picture caption", "source"), kCaptionLook,
-             {5, 184, 46, 196, InkAnchor::Left}, palette.Ink);
+             {5, 184, 46, 196, InkAnchor::Left}, palette.Ink, GermanCaption("source"));
 
   // The source: a blue block in a one-pixel dark frame.
   canvas.FillRect(12, 205, 39, 214, palette.Ink);
@@ -40,6 +41,6 @@ TBitmap DrawSetupPicture(double scale, const PicturePalette& palette) {
   // The unscattered direction beyond the body.
   canvas.FillRect(222, kBeamRow, 418, kBeamRow + 1, palette.Unscattered);
   PutInkText(picture, TrIn("picture caption", "Scatterer"), kCaptionLook, {171, 230, 255, 242},
-             palette.Ink);
+             palette.Ink, GermanCaption("Scatterer"));
   return picture;
 }

@@ -48,6 +48,6 @@ TBitmap DrawSpectrumPicture(double scale, const PicturePalette& palette) {
   PutInkText(picture, "/", kSerif, {638, 186, 647, 208}, palette.Ink);
   PutInkText(picture, "pm", kSerif, {645, 197, 667, 208}, palette.Ink);
   PutInkText(picture, TrIn("picture caption", "Spectrum"), {InkFace::Sans, false, true},
-             {17, 4, 71, 17, InkAnchor::Left}, palette.Ink);
+             {17, 4, 71, 17, InkAnchor::Left}, palette.Ink, GermanCaption("Spectrum"));
   return picture;
 }
