@@ -216,14 +216,22 @@ TEST_F(PredictFirstWindow, TheSeriesRecordsThePredictionInTwoColumnsAndTheCsv) {
   SeriesWindow* window = SeriesWindowOf(*form);
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Table()->columnCount(), 11);
+  // A row recorded before the mode has empty prediction cells.
+  QTest::keyClick(form.get(), Qt::Key_F9);
 
   SetPredictFirst(*form, true, false);
   EXPECT_EQ(window->Table()->columnCount(), 13);
   EXPECT_EQ(window->Table()->horizontalHeaderItem(11)->text(),
             QStringLiteral("Vorhersage \u0394\u03BB in pm"));
   EXPECT_EQ(window->Table()->horizontalHeaderItem(12)->text(), QStringLiteral("Abweichung in %"));
-  // Unchecked, a row has empty prediction cells; checked, the prediction and its deviation.
+  // While the answer is hidden F9 records nothing, since the row would show it, and says so.
   QTest::keyClick(form.get(), Qt::Key_F9);
+  EXPECT_EQ(recorder.Series().Size(), 1u);
+  EXPECT_EQ(window->Table()->rowCount(), 1);
+  EXPECT_EQ(Line().toStdString(), RecordWhileHiddenLine());
+  EXPECT_EQ(recorder.LastAnnouncement().toStdString(), RecordWhileHiddenRefusal());
+  EXPECT_EQ(form->Edit3->Text(), QStringLiteral("?"));
+  // Checked, the row holds the prediction and its deviation.
   form->activateWindow();
   Type(QStringLiteral("1"));
   QTest::keyClick(form.get(), Qt::Key_F9);

@@ -514,6 +514,11 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
 EMSCRIPTEN_KEEPALIVE const char* gs_series_record(int anglePosition, int energyPosition,
                                                   const char* decimalSeparator) {
   Core& core = TheCore();
+  // While predict first hides the answer, the row would show it: refused, and said why.
+  if (core.gate.Enabled() && !core.gate.RevealedAt(anglePosition, energyPosition)) {
+    core.seriesText = RecordWhileHiddenRefusal();
+    return core.seriesText.c_str();
+  }
   MeasurementRow row = MakeMeasurementRow(anglePosition, energyPosition, decimalSeparator);
   // A prediction checked at these positions goes with the row.
   if (core.gate.RevealedAt(anglePosition, energyPosition)) {
@@ -601,7 +606,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimal
 // shows), whether the last computation hid the answer, and the check of a typed prediction
 // at the last computation's positions, true when it was a number. gs_prediction_text gives
 // the last check's line under the field (0) and its spoken sentence (1), also for a refusal,
-// and the hidden state's line (2) and sentence (3), in the current language.
+// the hidden state's line (2) and sentence (3), the field's hint (4), and the line (5) and
+// sentence (6) of a measurement refused while the answer is hidden, in the current language.
 EMSCRIPTEN_KEEPALIVE void gs_set_predict_first(int on) {
   Core& core = TheCore();
   core.gate.SetEnabled(on != 0);
@@ -640,6 +646,12 @@ EMSCRIPTEN_KEEPALIVE const char* gs_prediction_text(int which) {
       return core.predictionHint.c_str();
     case 3:
       core.predictionHint = HiddenAnnouncement();
+      return core.predictionHint.c_str();
+    case 5:
+      core.predictionHint = RecordWhileHiddenLine();
+      return core.predictionHint.c_str();
+    case 6:
+      core.predictionHint = RecordWhileHiddenRefusal();
       return core.predictionHint.c_str();
     default:
       core.predictionHint = PredictionFieldHint();

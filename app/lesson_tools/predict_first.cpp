@@ -26,7 +26,7 @@ QSettings Settings() {
 }
 
 // What the line under the field says.
-enum class LineShows { Hidden, Result, Refusal };
+enum class LineShows { Hidden, Result, Refusal, RecordRefused };
 
 // The bar's controls and what it last showed, for the window's lifetime.
 class PredictionBar : public QObject {
@@ -62,6 +62,10 @@ void ShowLine(PredictionBar& bar) {
     case LineShows::Result:
       shown = QString::fromStdString(PredictionShortResultText(bar.lastCheck, separator));
       spoken = QString::fromStdString(PredictionResultText(bar.lastCheck, separator));
+      break;
+    case LineShows::RecordRefused:
+      shown = QString::fromStdString(RecordWhileHiddenLine());
+      spoken = QString::fromStdString(RecordWhileHiddenRefusal());
       break;
     case LineShows::Refusal: {
       const PredictionReading reading = ReadPrediction(bar.refusedInput.toStdString(), separator);
@@ -176,6 +180,12 @@ QAction* InstallPredictFirst(TForm1& form) {
                    [&form] { CheckTypedPrediction(form); });
   for (TScrollBar* slider : {form.ScrollBar1, form.ScrollBar2}) {
     QObject::connect(slider, &TScrollBar::Change, bar, [&form] { FollowStep(form); });
+  }
+  if (MeasurementRecorder* recorder = RecorderOf(form)) {
+    QObject::connect(recorder, &MeasurementRecorder::RecordingRefused, bar, [bar] {
+      bar->shows = LineShows::RecordRefused;
+      ShowLine(*bar);
+    });
   }
   ApplyTextsNowAndOnChange(bar, [&form, bar] { ApplyTexts(form, *bar); });
   return bar->command;

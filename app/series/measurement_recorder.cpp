@@ -6,6 +6,7 @@
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/unit1.h"
+#include "model/lesson/prediction.h"
 
 MeasurementRecorder::MeasurementRecorder(TForm1& form)
     : QObject(&form), form_(form), announcer_(new QLabel(form.Surface())) {
@@ -21,6 +22,11 @@ MeasurementRecorder::MeasurementRecorder(TForm1& form)
 void MeasurementRecorder::Record() {
   const int angle = form_.ScrollBar1->Position();
   const int energy = form_.ScrollBar2->Position();
+  if (CurrentPredictionGate.Enabled() && !CurrentPredictionGate.RevealedAt(angle, energy)) {
+    Announce(QString::fromStdString(RecordWhileHiddenRefusal()));
+    emit RecordingRefused();
+    return;
+  }
   MeasurementRow row = MakeMeasurementRow(angle, energy, ReadOutDecimalSeparator());
   // A prediction checked at these positions goes with the row.
   if (CurrentPredictionGate.RevealedAt(angle, energy)) {

@@ -20,7 +20,9 @@ class MeasurementRecorder : public QObject {
 
   const MeasurementSeries& Series() const { return series_; }
 
-  // Adds a row for the sliders' present positions, with the read-outs' decimal separator.
+  // Adds a row for the sliders' present positions, with the read-outs' decimal separator;
+  // while predict first hides the answer, refuses instead (RecordingRefused), since the row
+  // would show it.
   void Record();
   // Predict first: the series shows the prediction's two columns while it is on (and while
   // a row holds a prediction).
@@ -41,6 +43,7 @@ class MeasurementRecorder : public QObject {
   void Cleared();
   void ColumnsChanged();
   void Announced(const QString& text);
+  void RecordingRefused();
 
  private:
   TForm1& form_;

@@ -184,6 +184,17 @@ std::string PredictionShortResultText(const PredictionCheck& check,
                 {shift, SignedDeviationText(check.DeviationPercent, decimalSeparator)});
 }
 
+std::string RecordWhileHiddenLine() {
+  // TRANSLATORS: one short line under the prediction's field, about 35 characters.
+  return Tr("Check first, then record.");
+}
+
+std::string RecordWhileHiddenRefusal() {
+  return Tr(
+      "Not recorded: the answer is still hidden. Check your prediction first, then "
+      "record the measurement.");
+}
+
 std::string HiddenLine() {
   // TRANSLATORS: one short line under the prediction's field, about 35 characters.
   return Tr("Predict \u0394\u03BB, then check.");

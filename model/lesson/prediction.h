@@ -99,6 +99,10 @@ std::string PredictionShortResultText(const PredictionCheck& check,
 std::string HiddenAnnouncement();
 std::string PredictionFieldHint();
 std::string HiddenLine();
+// While the answer is hidden a measurement is not recorded, as the series would show it: the
+// short line under the field, and the sentence a screen reader hears.
+std::string RecordWhileHiddenLine();
+std::string RecordWhileHiddenRefusal();
 
 // The views' descriptions while hidden: only what stays drawn.
 std::string DescribeMomentumDiagramHidden(const ReadOutTexts& texts, int zoomPosition);

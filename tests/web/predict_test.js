@@ -80,6 +80,19 @@ describe('a teacher\'s link with ?vorhersage=1', () => {
     const again = await barState(session);
     assert.equal(again.field, '');
     assert.match(again.spoken, /^Erst vorhersagen: Gestreutes Photon, Elektron und Compton-Linie/);
+
+    // F9 while the answer is hidden records nothing, since the row would show it, and says so.
+    const rows = await session.evaluate(() => window.gammastreu.core._gs_series_size());
+    await session.press('F9');
+    assert.equal(await session.evaluate(() => window.gammastreu.core._gs_series_size()), rows);
+    assert.equal(await session.evaluate(() => document.querySelectorAll('#SeriesTable tbody tr').length),
+                 rows);
+    const refused = await barState(session);
+    assert.equal(refused.line, 'Erst prüfen, dann übernehmen.');
+    assert.deepEqual(refused.readOuts, ['?', '?', '?']);
+    assert.equal(await session.evaluate(() => window.gammastreu.series.announcer.textContent),
+                 'Nicht übernommen: Die Antwort ist noch verborgen. Erst die Vorhersage prüfen, ' +
+                 'dann den Messwert übernehmen.');
   });
 
   it('refuses what is no number and keeps the answer hidden', async () => {

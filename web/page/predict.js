@@ -112,8 +112,9 @@ const GammastreuPredict = (function () {
     }
 
     function showLine() {
-      line.textContent = textOf(shows === 'hidden' ? 2 : 0);
-      line.title = textOf(shows === 'hidden' ? 3 : 1);
+      const [shown, spoken] = { hidden: [2, 3], recordRefused: [5, 6] }[shows] || [0, 1];
+      line.textContent = textOf(shown);
+      line.title = textOf(spoken);
     }
 
     function applyTexts() {
@@ -123,7 +124,7 @@ const GammastreuPredict = (function () {
       field.setAttribute('aria-label', say(T('Prediction of \u0394\u03BB in pm')));
       hint.textContent = textOf(4);
       hiddenNote.textContent = say(T('Hidden until the prediction is checked.'));
-      if (shows !== 'hidden') core.ccall('gs_check_prediction', 'number', ['string', 'string'],
+      if (shows === 'result' || shows === 'refusal') core.ccall('gs_check_prediction', 'number', ['string', 'string'],
                                          [checkedText, separator]);
       showLine();
     }
@@ -207,6 +208,11 @@ const GammastreuPredict = (function () {
 
     gammastreu.predict = {
       set: setPredictFirst, check: checkPrediction,
+      // F9 while the answer is hidden: the series refused the row (series.js).
+      recordRefused: () => {
+        shows = 'recordRefused';
+        showLine();
+      },
       on: () => core._gs_predict_first() === 1,
     };
   }

@@ -155,8 +155,15 @@
     }
 
     function record() {
+      const before = core._gs_series_size();
       const words = text('gs_series_record', ['number', 'number', 'string'],
                          [sliders.angle.position, sliders.energy.position, separator]);
+      if (core._gs_series_size() === before) {
+        // Refused while predict first hides the answer (the core says why).
+        announce(words);
+        if (gammastreu.predict) gammastreu.predict.recordRefused();
+        return;
+      }
       followColumns();
       body.appendChild(makeRow(body.rows.length));
       redrawPlot();
