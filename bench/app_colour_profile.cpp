@@ -11,32 +11,10 @@
 #include <vector>
 
 #include "app/settings/colour_profile_choice.h"
-#include "app/unit1.h"
+#include "bench/support/median.h"
+#include "bench/support/shown_window.h"
 
 namespace {
-
-TForm1& ShownWindow() {
-  static TForm1* form = [] {
-    TForm1* window = Form1;
-    if (window == nullptr) {
-      window = new TForm1;
-      window->show();
-      window->activateWindow();
-      if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
-        qFatal("the window was not shown");
-      }
-      Recalculate();
-      DrawSetup();
-    }
-    return window;
-  }();
-  return *form;
-}
-
-double Median(std::vector<double>& times) {
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  return times[times.size() / 2];
-}
 
 void BM_ProfileSwitch(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;

@@ -10,27 +10,10 @@
 #include <vector>
 
 #include "app/language/language_choice.h"
-#include "app/unit1.h"
+#include "bench/support/median.h"
+#include "bench/support/shown_window.h"
 
 namespace {
-
-TForm1& ShownWindow() {
-  static TForm1* form = [] {
-    TForm1* window = Form1;
-    if (window == nullptr) {
-      window = new TForm1;
-      window->show();
-      window->activateWindow();
-      if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
-        qFatal("the window was not shown");
-      }
-      Recalculate();
-      DrawSetup();
-    }
-    return window;
-  }();
-  return *form;
-}
 
 void BM_LanguageSwitch(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
@@ -48,8 +31,7 @@ void BM_LanguageSwitch(benchmark::State& state) {
   SwitchLanguage(QStringLiteral("de"), false);
   // The budget holds for every switch, the first into a language included.
   state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["median_ms"] = Median(times);
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
 

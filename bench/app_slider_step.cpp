@@ -17,31 +17,11 @@
 #include "app/series/series_window.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"
+#include "bench/support/median.h"
+#include "bench/support/shown_window.h"
 #include "model/physics/constants.h"
 
 namespace {
-
-// One shown and activated window for every benchmark, so that repaints really paint. It is
-// the program's one window: the views' bitmaps are the program's, so a second window would
-// take them over.
-ClassroomWindow& ShownWindow() {
-  static ClassroomWindow* form = [] {
-    auto* window = new ClassroomWindow;
-    window->show();
-    window->activateWindow();
-    // Without a window manager (a virtual X server) the window may never become active;
-    // the benchmarks send their keys to the sliders directly, so shown is enough there.
-    if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
-      qFatal("the window was not shown");
-    }
-    if (RecalculateRunCount() == 0) {
-      Recalculate();
-      DrawSetup();
-    }
-    return window;
-  }();
-  return *form;
-}
 
 // Right and Left in turn, so that every press moves the slider by one step. Besides the
 // mean, the counters give the median time of a press and the heap allocations per press:
@@ -62,8 +42,7 @@ void StepBackAndForth(benchmark::State& state, TScrollBar* bar) {
     right = !right;
   }
   state.SetItemsProcessed(state.iterations());
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_us"] = times[times.size() / 2];
+  state.counters["median_us"] = Median(times);
   state.counters["allocs_per_press"] =
       static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
