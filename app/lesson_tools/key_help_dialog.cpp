@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/controls/window_dialog.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/unit1.h"
@@ -69,14 +70,8 @@ void FillKeyTree(QTreeWidget& tree) {
 }  // namespace
 
 void ShowKeyHelp(TForm1& form) {
-  if (QDialog* open = KeyHelpDialogOf(form)) {
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* dialog = new QDialog(&form);
-  dialog->setObjectName(DialogName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QDialog* dialog = NewWindowDialog(form, DialogName);
+  if (dialog == nullptr) return;
   ZoomText(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QTreeWidget* tree = MakeKeyTree(dialog);
@@ -110,5 +105,5 @@ void ShowKeyHelp(TForm1& form) {
 }
 
 QDialog* KeyHelpDialogOf(const TForm1& form) {
-  return form.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+  return WindowDialogOf(form, DialogName);
 }

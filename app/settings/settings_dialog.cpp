@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/controls/window_dialog.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/lesson_tools/predict_first.h"
@@ -103,14 +104,8 @@ QCheckBox* MakePredictFirstChoice(QDialog& dialog, TForm1& form) {
 }  // namespace
 
 void ShowSettings(TForm1& form) {
-  if (QDialog* open = SettingsDialogOf(form)) {
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* dialog = new QDialog(&form);
-  dialog->setObjectName(DialogName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QDialog* dialog = NewWindowDialog(form, DialogName);
+  if (dialog == nullptr) return;
   FollowWindowZoom(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QGroupBox* profile = MakeProfileChoice(*dialog);
@@ -137,5 +132,5 @@ void ShowSettings(TForm1& form) {
 }
 
 QDialog* SettingsDialogOf(const TForm1& form) {
-  return form.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+  return WindowDialogOf(form, DialogName);
 }
