@@ -4,12 +4,8 @@
 // at twice the screen's scale).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QTest>
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "allocation_counter.h"
 
 #include "app/classroom_window.h"
 #include "app/lesson_tools/predict_first.h"
@@ -17,35 +13,11 @@
 #include "app/series/series_window.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"
-#include "bench/support/median.h"
 #include "bench/support/shown_window.h"
+#include "bench/support/timed_rounds.h"
 #include "model/physics/constants.h"
 
 namespace {
-
-// Right and Left in turn, so that every press moves the slider by one step. Besides the
-// mean, the counters give the median time of a press and the heap allocations per press:
-// the model and the views allocate nothing, so these are the window's (Qt's text setting
-// and painting).
-void StepBackAndForth(benchmark::State& state, TScrollBar* bar) {
-  using Clock = std::chrono::steady_clock;
-  bar->setFocus();
-  bool right = true;
-  std::vector<double> times;
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    allocation_counter::Start();
-    QTest::keyClick(bar, right ? Qt::Key_Right : Qt::Key_Left);
-    allocations += allocation_counter::Stop();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    right = !right;
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["median_us"] = Median(times);
-  state.counters["allocs_per_press"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
 
 void BM_EnergyStep(benchmark::State& state) {
   StepBackAndForth(state, ShownWindow().ScrollBar2);
