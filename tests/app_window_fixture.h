@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -191,4 +192,14 @@ class ShownWindow : public ::testing::Test {
   }
 
   std::unique_ptr<ClassroomWindow> form;
+};
+
+// A shown window for tests that change a remembered choice (the language, predict first):
+// the choices go to a test folder, not the user's configuration.
+class ShownWindowWithTestSettings : public ShownWindow {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ShownWindow::SetUp();
+  }
 };
