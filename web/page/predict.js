@@ -87,15 +87,8 @@ const GammastreuPredict = (function () {
     hiddenNote.id = 'PredictionHiddenText';
     byId('Spoken').append(hint, hiddenNote);
 
-    let announcer = byId('LessonAnnouncer');
-    if (announcer === null) {
-      announcer = document.createElement('div');
-      announcer.id = 'LessonAnnouncer';
-      announcer.className = 'visually-hidden';
-      announcer.setAttribute('role', 'status');
-      announcer.setAttribute('aria-live', 'polite');
-      document.body.appendChild(announcer);
-    }
+    // The lesson tools' live region, shared with them.
+    const announcer = LiveRegion.named('LessonAnnouncer');
     const announce = (words) => { announcer.textContent = words; };
 
     // What the line under the field shows: the hidden state's hint, or the last check's
