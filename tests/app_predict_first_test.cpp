@@ -41,12 +41,9 @@ struct RecalculatedViews {
 };
 RecalculatedViews DrawnViews(const TForm1& form, int angle, int energy, int zoom,
                              ScatteredParts parts) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(angle, energy, ".", state, values, texts);
+  Kinematics at = KinematicsAt(angle, energy, ".");
   RecalculatedViews views{FreshBitmap(480, 340), FreshBitmap(735, 241)};
-  DrawRecalculatedViews(state, values, zoom, views.diagram, form.Image3->Background(),
+  DrawRecalculatedViews(at.State, at.Values, zoom, views.diagram, form.Image3->Background(),
                         views.spectrum, form.Image2->Background(), parts);
   return views;
 }

@@ -216,12 +216,9 @@ TEST_F(Settings, ProfileSwitchRecoloursAtOnceAndKeepsTheRest) {
   // drawing in its colours gives them.
   EXPECT_EQ(DiagramBitmap->Scale(), scale);
   ViewSet fresh(scale);
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(-120, 6617, ReadOutDecimalSeparator(), state, values, texts);
-  DrawRecalculatedViews(state, values, 35, fresh.diagram, fresh.diagramPicture, fresh.spectrum,
-                        fresh.spectrumPicture);
+  Kinematics at = KinematicsAt(-120, 6617, ReadOutDecimalSeparator());
+  DrawRecalculatedViews(at.State, at.Values, 35, fresh.diagram, fresh.diagramPicture,
+                        fresh.spectrum, fresh.spectrumPicture);
   DrawSetupView(fresh.setup, fresh.setupPicture, -120);
   EXPECT_TRUE(SameBitmap(*DiagramBitmap, fresh.diagram));
   EXPECT_TRUE(SameBitmap(*SpectrumBitmap, fresh.spectrum));

@@ -45,10 +45,7 @@ inline ReadOuts ShownReadOuts(const TForm1& form) {
 
 inline ReadOuts ModelReadOuts(int anglePosition, int energyPosition,
                               const std::string& separator = ReadOutDecimalSeparator()) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, separator, state, values, texts);
+  const ReadOutTexts texts = KinematicsAt(anglePosition, energyPosition, separator).Texts;
   return {std::string(texts.Edit1.View()), std::string(texts.Edit7.View()),
           std::string(texts.Edit8.View()), std::string(texts.Edit11.View()),
           std::string(texts.Edit3.View()), std::string(texts.Edit4.View()),
@@ -117,16 +114,13 @@ struct ReferenceViews {
 };
 
 inline ReferenceViews DrawReferenceViews(const TForm1& form, int angle, int energy, int zoom) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(angle, energy, ".", state, values, texts);
+  Kinematics at = KinematicsAt(angle, energy, ".");
   ReferenceViews views{FreshBitmap(480, 340), FreshBitmap(735, 241), FreshBitmap(420, 419)};
-  DrawMomentumDiagram(views.diagram, form.Image3->Background(), state, zoom);
+  DrawMomentumDiagram(views.diagram, form.Image3->Background(), at.State, zoom);
   views.spectrum.RestoreBackground(form.Image2->Background());
-  const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                     values.PhotonEnergy, state.SpectrumSamples);
-  DrawSpectrumCurve(views.spectrum.Canvas(), state.SpectrumSamples, peak);
+  const double peak = SampleSpectrum(at.Values.PrimaryWavelength, at.Values.ScatteredWavelength,
+                                     at.Values.PhotonEnergy, at.State.SpectrumSamples);
+  DrawSpectrumCurve(views.spectrum.Canvas(), at.State.SpectrumSamples, peak);
   DrawSetupView(views.setup, form.Image1->Background(), angle);
   return views;
 }
