@@ -6,13 +6,12 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
 #include "app/controls/window_dialog.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/unit1.h"
+#include "app/zoom/zoomed_window.h"
 #include "model/lesson/key_help.h"
 
 namespace {
@@ -21,14 +20,7 @@ const QString DialogName = QStringLiteral("KeyHelpDialog");
 
 // At a zoom the dialog's text grows with the window's, so that it reads from as far away.
 void ZoomText(QWidget& widget, double zoom) {
-  if (zoom == 1) return;
-  QFont font = widget.font();
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
-  } else {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-  }
-  widget.setFont(font);
+  if (zoom != 1) widget.setFont(ZoomedFont(widget.font(), zoom));
 }
 
 QTreeWidget* MakeKeyTree(QWidget* parent) {
