@@ -15,21 +15,8 @@ const GammastreuPredict = (function () {
   const say = (message) => (Array.isArray(message) ? GammastreuLanguage.text(message[1], message[0])
                                                    : GammastreuLanguage.text(message));
 
-  function remembered() {
-    try {
-      return window.localStorage.getItem(storageKey) === '1';
-    } catch (error) {
-      return false;  // storage switched off, or a file page the browser keeps apart
-    }
-  }
-
-  function remember(on) {
-    try {
-      window.localStorage.setItem(storageKey, on ? '1' : '0');
-    } catch (error) {
-      // Not remembered where the browser allows no storage; the choice still holds now.
-    }
-  }
+  const remembered = () => RememberedChoice.read(storageKey) === '1';
+  const remember = (on) => RememberedChoice.keep(storageKey, on ? '1' : '0');
 
   // Before the first computation: the address's choice for this visit, else the remembered
   // one. A value other than 1 or 0, or the parameter twice, is named in a note.
