@@ -1,9 +1,7 @@
 #include "app/lesson_tools/key_help_dialog.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -68,18 +66,15 @@ void ShowKeyHelp(TForm1& form) {
   auto* layout = new QVBoxLayout(dialog);
   QTreeWidget* tree = MakeKeyTree(dialog);
   layout->addWidget(tree);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
   // An open dialog follows a switch of the language, as the window does.
-  ApplyTextsNowAndOnChange(dialog, [dialog, tree, buttons] {
+  ApplyTextsNowAndOnChange(dialog, [dialog, tree] {
     dialog->setWindowTitle(QTr("Keyboard help \u2013 Gammastreu"));
     dialog->setAccessibleName(QTr("Keyboard help"));
     dialog->setAccessibleDescription(
         QTr("All the program's keys, grouped by what they work on. Esc closes."));
     FillKeyTree(*tree);
-    buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   });
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddCloseButton(*dialog, *layout);
   // Every row at once, without a scroll bar where the screen allows it.
   int height = tree->header()->sizeHint().height() + 2 * tree->frameWidth();
   int width = 2 * tree->frameWidth();

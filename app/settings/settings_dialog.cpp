@@ -4,9 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -113,16 +111,13 @@ void ShowSettings(TForm1& form) {
   layout->addWidget(MakeLanguageChoice(*dialog));
   // Further choices of a lesson go here, each a row of its own above the buttons.
   layout->addWidget(MakePredictFirstChoice(*dialog, form));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  ApplyTextsNowAndOnChange(dialog, [dialog, buttons] {
+  AddCloseButton(*dialog, *layout);
+  ApplyTextsNowAndOnChange(dialog, [dialog] {
     dialog->setWindowTitle(QTr("Settings") + QStringLiteral(" \u2013 Gammastreu"));
     dialog->setAccessibleName(QTr("Settings"));
     dialog->setAccessibleDescription(
         QTr("The colour profile, the language and predict first; each takes effect at once. "
             "Esc closes."));
-    buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   });
   dialog->show();
   // The choice that is checked takes the focus, so the arrow keys move between its buttons.
