@@ -3,53 +3,18 @@
 // English and back. The budget is 100 ms a switch.
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-#include <QTest>
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "app/language/language_choice.h"
-#include "app/unit1.h"
+#include "bench/support/shown_window.h"
+#include "bench/support/timed_rounds.h"
 
 namespace {
 
-TForm1& ShownWindow() {
-  static TForm1* form = [] {
-    TForm1* window = Form1;
-    if (window == nullptr) {
-      window = new TForm1;
-      window->show();
-      window->activateWindow();
-      if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
-        qFatal("the window was not shown");
-      }
-      Recalculate();
-      DrawSetup();
-    }
-    return window;
-  }();
-  return *form;
-}
-
 void BM_LanguageSwitch(benchmark::State& state) {
-  using Clock = std::chrono::steady_clock;
   ShownWindow();
-  bool english = true;
-  std::vector<double> times;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  SwitchBackAndForth(state, [](bool english) {
     SwitchLanguage(english ? QStringLiteral("en") : QStringLiteral("de"), false);
-    // The repaint the switch asked for.
-    QCoreApplication::processEvents();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    english = !english;
-  }
+  });
   SwitchLanguage(QStringLiteral("de"), false);
-  // The budget holds for every switch, the first into a language included.
-  state.counters["worst_ms"] = *std::max_element(times.begin(), times.end());
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_ms"] = times[times.size() / 2];
 }
 BENCHMARK(BM_LanguageSwitch)->Unit(benchmark::kMillisecond)->Iterations(20);
 

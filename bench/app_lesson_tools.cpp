@@ -2,26 +2,14 @@
 // every slider set, one computation and the views' repaint.
 #include <benchmark/benchmark.h>
 
-#include <QTest>
-
 #include "app/lesson_tools/reset_all.h"
-#include "app/unit1.h"
+#include "bench/support/shown_window.h"
 
 namespace {
 
-TForm1& ResetWindow() {
-  static TForm1* form = [] {
-    auto* window = Form1 != nullptr ? Form1 : new TForm1;
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window)) qFatal("the window was not shown");
-    return window;
-  }();
-  return *form;
-}
-
 // Each round moves all three sliders away (not timed) and resets (timed).
 void BM_ResetAll(benchmark::State& state) {
-  TForm1& form = ResetWindow();
+  TForm1& form = ShownWindow();
   for (auto _ : state) {
     state.PauseTiming();
     form.ScrollBar1->setValue(120);

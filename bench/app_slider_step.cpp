@@ -4,12 +4,8 @@
 // at twice the screen's scale).
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QTest>
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
-#include "allocation_counter.h"
 
 #include "app/classroom_window.h"
 #include "app/lesson_tools/predict_first.h"
@@ -17,56 +13,11 @@
 #include "app/series/series_window.h"
 #include "app/unit1.h"
 #include "app/zoom/window_zoom.h"
+#include "bench/support/shown_window.h"
+#include "bench/support/timed_rounds.h"
 #include "model/physics/constants.h"
 
 namespace {
-
-// One shown and activated window for every benchmark, so that repaints really paint. It is
-// the program's one window: the views' bitmaps are the program's, so a second window would
-// take them over.
-ClassroomWindow& ShownWindow() {
-  static ClassroomWindow* form = [] {
-    auto* window = new ClassroomWindow;
-    window->show();
-    window->activateWindow();
-    // Without a window manager (a virtual X server) the window may never become active;
-    // the benchmarks send their keys to the sliders directly, so shown is enough there.
-    if (!QTest::qWaitForWindowActive(window) && !QTest::qWaitForWindowExposed(window)) {
-      qFatal("the window was not shown");
-    }
-    if (RecalculateRunCount() == 0) {
-      Recalculate();
-      DrawSetup();
-    }
-    return window;
-  }();
-  return *form;
-}
-
-// Right and Left in turn, so that every press moves the slider by one step. Besides the
-// mean, the counters give the median time of a press and the heap allocations per press:
-// the model and the views allocate nothing, so these are the window's (Qt's text setting
-// and painting).
-void StepBackAndForth(benchmark::State& state, TScrollBar* bar) {
-  using Clock = std::chrono::steady_clock;
-  bar->setFocus();
-  bool right = true;
-  std::vector<double> times;
-  std::uint64_t allocations = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    allocation_counter::Start();
-    QTest::keyClick(bar, right ? Qt::Key_Right : Qt::Key_Left);
-    allocations += allocation_counter::Stop();
-    times.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
-    right = !right;
-  }
-  state.SetItemsProcessed(state.iterations());
-  std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
-  state.counters["median_us"] = times[times.size() / 2];
-  state.counters["allocs_per_press"] =
-      static_cast<double>(allocations) / static_cast<double>(state.iterations());
-}
 
 void BM_EnergyStep(benchmark::State& state) {
   StepBackAndForth(state, ShownWindow().ScrollBar2);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/support/median.h"
 #include "draw/momentum_diagram.h"
 #include "draw/setup_view.h"
 #include "draw/slider_step.h"
@@ -106,12 +107,8 @@ void SliderStepAgainstFloorAt(benchmark::State& state, double scale) {
     steps.push_back(std::chrono::duration<double, std::micro>(middle - start).count());
     floors.push_back(std::chrono::duration<double, std::micro>(end - middle).count());
   }
-  auto median = [](std::vector<double>& values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-  };
-  const double stepMedian = median(steps);
-  const double floorMedian = median(floors);
+  const double stepMedian = Median(steps);
+  const double floorMedian = Median(floors);
   state.counters["step_us"] = stepMedian;
   state.counters["floor_us"] = floorMedian;
   state.counters["step_per_floor"] = stepMedian / floorMedian;

@@ -34,12 +34,18 @@ const { pathToFileURL } = require('node:url');
 const puppeteer = require('puppeteer-core');
 
 const args = process.argv.slice(2);
-const ratioAt = args.indexOf('--device-pixel-ratio');
-const ratio = ratioAt >= 0 ? Number(args.splice(ratioAt, 2)[1]) : 1;
-if (!(ratio >= 0.5 && ratio <= 4)) {
-  console.error('--device-pixel-ratio takes a number from 0.5 to 4');
-  process.exit(2);
+// A number option taken out of the arguments: its value, 1 without it; a value outside
+// min..max stops the script with a note.
+function numberOption(name, min, max) {
+  const at = args.indexOf(name);
+  const value = at >= 0 ? Number(args.splice(at, 2)[1]) : 1;
+  if (!(value >= min && value <= max)) {
+    console.error(`${name} takes a number from ${min} to ${max}`);
+    process.exit(2);
+  }
+  return value;
 }
+const ratio = numberOption('--device-pixel-ratio', 0.5, 4);
 const phoneAt = args.indexOf('--phone');
 const phone = phoneAt >= 0;
 if (phone) args.splice(phoneAt, 1);
@@ -50,12 +56,7 @@ if (fitAt >= 0 && !fitTo) {
   console.error('--fit takes a browser window size such as 1920x1080');
   process.exit(2);
 }
-const slowdownAt = args.indexOf('--cpu-slowdown');
-const slowdown = slowdownAt >= 0 ? Number(args.splice(slowdownAt, 2)[1]) : 1;
-if (!(slowdown >= 1 && slowdown <= 20)) {
-  console.error('--cpu-slowdown takes a number from 1 to 20');
-  process.exit(2);
-}
+const slowdown = numberOption('--cpu-slowdown', 1, 20);
 const profileAt = args.indexOf('--profile');
 const profilePrefix = profileAt >= 0 ? args.splice(profileAt, 2)[1] : null;
 if (profileAt >= 0 && !profilePrefix) {

@@ -79,11 +79,10 @@ std::set<std::string> GermanOnlyWords() {
   return german;
 }
 
-class EnglishTexts : public ShownWindow {
+class EnglishTexts : public ShownWindowWithTestSettings {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    ShownWindow::SetUp();
+    ShownWindowWithTestSettings::SetUp();
     ASSERT_TRUE(SwitchLanguage(QStringLiteral("en"), false));
   }
   void TearDown() override {

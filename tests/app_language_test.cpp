@@ -26,13 +26,9 @@ std::vector<std::uint32_t> Pixels(const TBitmap& bitmap) {
   return {bits, bits + static_cast<std::size_t>(bitmap.Width()) * bitmap.Height()};
 }
 
-class LanguageSwitch : public ShownWindow {
+// The remembered choice goes to a test folder, not the user's configuration.
+class LanguageSwitch : public ShownWindowWithTestSettings {
  protected:
-  void SetUp() override {
-    // The remembered choice goes to a test folder, not the user's configuration.
-    QStandardPaths::setTestModeEnabled(true);
-    ShownWindow::SetUp();
-  }
   void TearDown() override {
     SwitchLanguage(QStringLiteral("de"), false);
     ShownWindow::TearDown();

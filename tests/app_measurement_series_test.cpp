@@ -12,9 +12,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "app/menu/context_menu.h"
 #include "app/menu/picture_export.h"
@@ -23,14 +21,12 @@
 #include "app/zoom/window_zoom.h"
 #include "draw/series_plot.h"
 #include "tests/app_window_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 std::string ReadFile(const QString& path) {
-  std::ifstream file(path.toStdString(), std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ::ReadFile(path.toStdString());
 }
 
 class SeriesInWindow : public ShownWindow {

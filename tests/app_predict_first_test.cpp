@@ -12,8 +12,6 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <fstream>
-#include <sstream>
 
 #include "app/lesson_tools/lesson_announcer.h"
 #include "app/lesson_tools/predict_first.h"
@@ -27,14 +25,12 @@
 #include "model/lesson/prediction.h"
 #include "model/lesson/view_descriptions.h"
 #include "tests/app_window_fixture.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
 
 std::string ReadFile(const QString& path) {
-  std::ifstream file(path.toStdString(), std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return ::ReadFile(path.toStdString());
 }
 
 // The two views as the core draws them for the positions, with the scattered parts shown
@@ -45,24 +41,16 @@ struct RecalculatedViews {
 };
 RecalculatedViews DrawnViews(const TForm1& form, int angle, int energy, int zoom,
                              ScatteredParts parts) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(angle, energy, ".", state, values, texts);
+  Kinematics at = KinematicsAt(angle, energy, ".");
   RecalculatedViews views{FreshBitmap(480, 340), FreshBitmap(735, 241)};
-  DrawRecalculatedViews(state, values, zoom, views.diagram, form.Image3->Background(),
+  DrawRecalculatedViews(at.State, at.Values, zoom, views.diagram, form.Image3->Background(),
                         views.spectrum, form.Image2->Background(), parts);
   return views;
 }
 
-class PredictFirstWindow : public ShownWindow {
+// The menu remembers its choice; the tests keep theirs apart from the user's.
+class PredictFirstWindow : public ShownWindowWithTestSettings {
  protected:
-  void SetUp() override {
-    // The menu remembers its choice; the tests keep theirs apart from the user's.
-    QStandardPaths::setTestModeEnabled(true);
-    ShownWindow::SetUp();
-  }
-
   QWidget* Control(const char* name) const {
     return form->Panel4->findChild<QWidget*>(QString::fromLatin1(name));
   }

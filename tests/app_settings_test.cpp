@@ -93,6 +93,15 @@ class Settings : public ShownWindow {
     return SettingsDialogOf(*form);
   }
 
+  // Opens the dialog by its command, gives its text size in pixels and closes it again.
+  void TextPixelsOfAFreshDialog(int& pixels) {
+    CommandsOf(*form).Settings->trigger();
+    ASSERT_NE(SettingsDialogOf(*form), nullptr);
+    pixels = QFontInfo(SettingsDialogOf(*form)->font()).pixelSize();
+    SettingsDialogOf(*form)->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return SettingsDialogOf(*form) == nullptr; }));
+  }
+
   void Choose(QDialog& dialog, const char* name) {
     auto* button = dialog.findChild<QRadioButton*>(QString::fromLatin1(name));
     ASSERT_NE(button, nullptr) << name;
@@ -151,31 +160,23 @@ TEST_F(Settings, PredictFirstBoxAndTheMenuEntryAreOneSwitch) {
 }
 
 TEST_F(Settings, TextGrowsWithTheWindowZoom) {
-  QAction* settings = CommandsOf(*form).Settings;
-  settings->trigger();
-  ASSERT_NE(SettingsDialogOf(*form), nullptr);
-  const int at100 = QFontInfo(SettingsDialogOf(*form)->font()).pixelSize();
-  SettingsDialogOf(*form)->close();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return SettingsDialogOf(*form) == nullptr; }));
+  int at100 = 0;
+  ASSERT_NO_FATAL_FAILURE(TextPixelsOfAFreshDialog(at100));
   form->Zooming().SetPercent(200);
-  settings->trigger();
+  CommandsOf(*form).Settings->trigger();
   ASSERT_NE(SettingsDialogOf(*form), nullptr);
   EXPECT_NEAR(QFontInfo(SettingsDialogOf(*form)->font()).pixelSize(), 2 * at100, 1);
 }
 
 // In full screen the dialog takes the fit of the content, and a switch keeps full screen.
 TEST_F(Settings, InFullScreenTheDialogTakesTheFitAndASwitchKeepsIt) {
-  QAction* settings = CommandsOf(*form).Settings;
-  settings->trigger();
-  ASSERT_NE(SettingsDialogOf(*form), nullptr);
-  const int at100 = QFontInfo(SettingsDialogOf(*form)->font()).pixelSize();
-  SettingsDialogOf(*form)->close();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return SettingsDialogOf(*form) == nullptr; }));
+  int at100 = 0;
+  ASSERT_NO_FATAL_FAILURE(TextPixelsOfAFreshDialog(at100));
   form->Zooming().ShowFullScreen(Qt::WindowMaximized);
   ASSERT_TRUE(QTest::qWaitFor([this] { return form->isFullScreen() && form->Zoom() != 1; }));
   const double fit = form->Zoom();
   const double scale = DiagramBitmap->Scale();
-  settings->trigger();
+  CommandsOf(*form).Settings->trigger();
   QDialog* dialog = SettingsDialogOf(*form);
   ASSERT_NE(dialog, nullptr);
   EXPECT_NEAR(QFontInfo(dialog->font()).pixelSize(), at100 * fit, 1);
@@ -215,12 +216,9 @@ TEST_F(Settings, ProfileSwitchRecoloursAtOnceAndKeepsTheRest) {
   // drawing in its colours gives them.
   EXPECT_EQ(DiagramBitmap->Scale(), scale);
   ViewSet fresh(scale);
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(-120, 6617, ReadOutDecimalSeparator(), state, values, texts);
-  DrawRecalculatedViews(state, values, 35, fresh.diagram, fresh.diagramPicture, fresh.spectrum,
-                        fresh.spectrumPicture);
+  Kinematics at = KinematicsAt(-120, 6617, ReadOutDecimalSeparator());
+  DrawRecalculatedViews(at.State, at.Values, 35, fresh.diagram, fresh.diagramPicture,
+                        fresh.spectrum, fresh.spectrumPicture);
   DrawSetupView(fresh.setup, fresh.setupPicture, -120);
   EXPECT_TRUE(SameBitmap(*DiagramBitmap, fresh.diagram));
   EXPECT_TRUE(SameBitmap(*SpectrumBitmap, fresh.spectrum));

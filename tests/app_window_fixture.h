@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QRect>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -44,10 +45,7 @@ inline ReadOuts ShownReadOuts(const TForm1& form) {
 
 inline ReadOuts ModelReadOuts(int anglePosition, int energyPosition,
                               const std::string& separator = ReadOutDecimalSeparator()) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, separator, state, values, texts);
+  const ReadOutTexts texts = KinematicsAt(anglePosition, energyPosition, separator).Texts;
   return {std::string(texts.Edit1.View()), std::string(texts.Edit7.View()),
           std::string(texts.Edit8.View()), std::string(texts.Edit11.View()),
           std::string(texts.Edit3.View()), std::string(texts.Edit4.View()),
@@ -116,16 +114,13 @@ struct ReferenceViews {
 };
 
 inline ReferenceViews DrawReferenceViews(const TForm1& form, int angle, int energy, int zoom) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(angle, energy, ".", state, values, texts);
+  Kinematics at = KinematicsAt(angle, energy, ".");
   ReferenceViews views{FreshBitmap(480, 340), FreshBitmap(735, 241), FreshBitmap(420, 419)};
-  DrawMomentumDiagram(views.diagram, form.Image3->Background(), state, zoom);
+  DrawMomentumDiagram(views.diagram, form.Image3->Background(), at.State, zoom);
   views.spectrum.RestoreBackground(form.Image2->Background());
-  const double peak = SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength,
-                                     values.PhotonEnergy, state.SpectrumSamples);
-  DrawSpectrumCurve(views.spectrum.Canvas(), state.SpectrumSamples, peak);
+  const double peak = SampleSpectrum(at.Values.PrimaryWavelength, at.Values.ScatteredWavelength,
+                                     at.Values.PhotonEnergy, at.State.SpectrumSamples);
+  DrawSpectrumCurve(views.spectrum.Canvas(), at.State.SpectrumSamples, peak);
   DrawSetupView(views.setup, form.Image1->Background(), angle);
   return views;
 }
@@ -191,4 +186,14 @@ class ShownWindow : public ::testing::Test {
   }
 
   std::unique_ptr<ClassroomWindow> form;
+};
+
+// A shown window for tests that change a remembered choice (the language, predict first):
+// the choices go to a test folder, not the user's configuration.
+class ShownWindowWithTestSettings : public ShownWindow {
+ protected:
+  void SetUp() override {
+    QStandardPaths::setTestModeEnabled(true);
+    ShownWindow::SetUp();
+  }
 };

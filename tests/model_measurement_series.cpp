@@ -3,21 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "model/lesson/measurement_series.h"
 #include "model/physics/kinematics.h"
+#include "tests/support/file_bytes.h"
 
 namespace {
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // A few positions with every kind of cell: start, 661,7 keV at 90°, an energy with a
 // decimal at the far angle, and angle 0 with its zero electron momentum.

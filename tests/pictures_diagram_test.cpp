@@ -18,12 +18,10 @@ const std::vector<TextInk> kTexts = {
     {"Impulsdiagramm", Box(9, 11, 103, 24), Rgb(0, 0, 0)},
 };
 
-class DiagramPicture : public testing::Test {
- protected:
-  static void SetUpTestSuite() { picture_ = StoredPicture(DiagramPicturePath); }
-  void SetUp() override { ASSERT_EQ(picture_.size(), QSize(480, 340)); }
-  static QRgb At(int x, int y) { return ColourAt(picture_, x, y); }
-  static inline QImage picture_;
+class DiagramPicture : public StoredPictureTest<DiagramPicture> {
+ public:
+  static QString Path() { return DiagramPicturePath; }
+  static QSize Size() { return {480, 340}; }
 };
 
 TEST_F(DiagramPicture, DiscFillsItsBoxWithABlackRimAndAGreyInside) {

@@ -44,12 +44,10 @@ const std::vector<TextInk> kTexts = {
     {"Streukörper", Box(171, 230, 255, 242), kInk},
 };
 
-class SetupPicture : public testing::Test {
- protected:
-  static void SetUpTestSuite() { picture_ = StoredPicture(SetupPicturePath); }
-  void SetUp() override { ASSERT_EQ(picture_.size(), QSize(418, 418)); }
-  static QRgb At(int x, int y) { return ColourAt(picture_, x, y); }
-  static inline QImage picture_;
+class SetupPicture : public StoredPictureTest<SetupPicture> {
+ public:
+  static QString Path() { return SetupPicturePath; }
+  static QSize Size() { return {418, 418}; }
 };
 
 TEST_F(SetupPicture, ScatteringBodyRowsAreCentredOnColumn208) {

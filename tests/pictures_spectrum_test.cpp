@@ -46,12 +46,10 @@ const std::vector<TextInk> kTexts = {
     {"λ/pm", Box(631, 186, 667, 208), kInk}, {"Spektrum", Box(17, 4, 71, 17), kInk},
 };
 
-class SpectrumPicture : public testing::Test {
- protected:
-  static void SetUpTestSuite() { picture_ = StoredPicture(SpectrumPicturePath); }
-  void SetUp() override { ASSERT_EQ(picture_.size(), QSize(735, 241)); }
-  static QRgb At(int x, int y) { return ColourAt(picture_, x, y); }
-  static inline QImage picture_;
+class SpectrumPicture : public StoredPictureTest<SpectrumPicture> {
+ public:
+  static QString Path() { return SpectrumPicturePath; }
+  static QSize Size() { return {735, 241}; }
 };
 
 // The description's pixels without the texts, white elsewhere.

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -26,6 +27,17 @@ inline QImage StoredPicture(const QString& resourcePath) {
 inline QRgb ColourAt(const QImage& picture, int x, int y) {
   return picture.pixel(x, y) & 0xFFFFFFu;
 }
+
+// A suite of tests on one stored picture, loaded once: `Suite` gives its resource path
+// (Path()) and its size (Size()), which every test checks first.
+template <typename Suite>
+class StoredPictureTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { picture_ = StoredPicture(Suite::Path()); }
+  void SetUp() override { ASSERT_EQ(picture_.size(), Suite::Size()); }
+  static QRgb At(int x, int y) { return ColourAt(picture_, x, y); }
+  static inline QImage picture_;
+};
 
 // Columns left..right and rows top..bottom, both ends included, as descriptions give them.
 inline QRect Box(int left, int top, int right, int bottom) {

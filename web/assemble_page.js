@@ -22,10 +22,11 @@ const storedDir = path.dirname(infoPath);
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
 // The page's scale and its fit to the browser window (the front end uses them), the
-// sliders' hit areas, the front end, then the context menu that features add entries to,
-// then those features.
+// sliders' hit areas, the front end, then what the features share (the context menu they add
+// entries to, the live region they speak through, the storage of their choices), then those
+// features.
 const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_areas.js', 'front.js',
-                     'context_menu.js', 'series.js', 'pictures.js', 'language.js', 'links.js',
+                     'context_menu.js', 'live_region.js', 'remembered_choice.js', 'series.js', 'pictures.js', 'language.js', 'links.js',
                      'lesson_tools.js', 'settings.js', 'text_fit.js', 'predict.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI

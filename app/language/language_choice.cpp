@@ -1,20 +1,15 @@
 #include "app/language/language_choice.h"
 
 #include <QLocale>
-#include <QSettings>
 #include <string>
 #include <vector>
 
+#include "app/settings/remembered_choices.h"
 #include "model/lesson/catalog.h"
 
 namespace {
 
 const QString kLanguageKey = QStringLiteral("language");
-
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("gammastreu"),
-                   QStringLiteral("gammastreu"));
-}
 
 }  // namespace
 
@@ -28,7 +23,7 @@ QString LanguageForDesktop(const QStringList& uiLanguages, const QString& system
 }
 
 QString StartLanguage() {
-  const QString remembered = Settings().value(kLanguageKey).toString();
+  const QString remembered = RememberedChoices().value(kLanguageKey).toString();
   if (LanguageCodes().contains(remembered)) return remembered;
   const QLocale system = QLocale::system();
   return LanguageForDesktop(system.uiLanguages(), system.name());
@@ -57,7 +52,7 @@ LanguageEvents& LanguageEvents::Instance() {
 bool SwitchLanguage(const QString& code, bool remember) {
   const unsigned before = LanguageGeneration();
   if (!SetCurrentLanguage(code.toStdString())) return false;
-  if (remember) Settings().setValue(kLanguageKey, code);
+  if (remember) RememberedChoices().setValue(kLanguageKey, code);
   if (LanguageGeneration() != before) emit LanguageEvents::Instance().Changed();
   return true;
 }

@@ -1,17 +1,15 @@
 #include "app/lesson_tools/key_help_dialog.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <cmath>
 
+#include "app/controls/window_dialog.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/unit1.h"
+#include "app/zoom/zoomed_window.h"
 #include "model/lesson/key_help.h"
 
 namespace {
@@ -20,14 +18,7 @@ const QString DialogName = QStringLiteral("KeyHelpDialog");
 
 // At a zoom the dialog's text grows with the window's, so that it reads from as far away.
 void ZoomText(QWidget& widget, double zoom) {
-  if (zoom == 1) return;
-  QFont font = widget.font();
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
-  } else {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-  }
-  widget.setFont(font);
+  if (zoom != 1) widget.setFont(ZoomedFont(widget.font(), zoom));
 }
 
 QTreeWidget* MakeKeyTree(QWidget* parent) {
@@ -69,30 +60,21 @@ void FillKeyTree(QTreeWidget& tree) {
 }  // namespace
 
 void ShowKeyHelp(TForm1& form) {
-  if (QDialog* open = KeyHelpDialogOf(form)) {
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* dialog = new QDialog(&form);
-  dialog->setObjectName(DialogName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QDialog* dialog = NewWindowDialog(form, DialogName);
+  if (dialog == nullptr) return;
   ZoomText(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QTreeWidget* tree = MakeKeyTree(dialog);
   layout->addWidget(tree);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
   // An open dialog follows a switch of the language, as the window does.
-  ApplyTextsNowAndOnChange(dialog, [dialog, tree, buttons] {
+  ApplyTextsNowAndOnChange(dialog, [dialog, tree] {
     dialog->setWindowTitle(QTr("Keyboard help \u2013 Gammastreu"));
     dialog->setAccessibleName(QTr("Keyboard help"));
     dialog->setAccessibleDescription(
         QTr("All the program's keys, grouped by what they work on. Esc closes."));
     FillKeyTree(*tree);
-    buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   });
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(buttons);
+  AddCloseButton(*dialog, *layout);
   // Every row at once, without a scroll bar where the screen allows it.
   int height = tree->header()->sizeHint().height() + 2 * tree->frameWidth();
   int width = 2 * tree->frameWidth();
@@ -110,5 +92,5 @@ void ShowKeyHelp(TForm1& form) {
 }
 
 QDialog* KeyHelpDialogOf(const TForm1& form) {
-  return form.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+  return WindowDialogOf(form, DialogName);
 }

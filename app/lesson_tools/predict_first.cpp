@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 
 #include "app/controls/edit.h"
 #include "app/controls/window_style.h"
@@ -12,6 +11,7 @@
 #include "app/lesson_tools/lesson_announcer.h"
 #include "app/menu/window_command.h"
 #include "app/series/measurement_recorder.h"
+#include "app/settings/remembered_choices.h"
 #include "app/unit1.h"
 #include "model/lesson/prediction.h"
 
@@ -19,11 +19,6 @@ namespace {
 
 const QString kSettingKey = QStringLiteral("predictFirst");
 const QString kBarName = QStringLiteral("PredictionBar");
-
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("gammastreu"),
-                   QStringLiteral("gammastreu"));
-}
 
 // What the line under the field says.
 enum class LineShows { Hidden, Result, Refusal, RecordRefused };
@@ -201,11 +196,11 @@ bool PredictFirstOn() {
 }
 
 bool RememberedPredictFirst() {
-  return Settings().value(kSettingKey, false).toBool();
+  return RememberedChoices().value(kSettingKey, false).toBool();
 }
 
 void SetPredictFirst(TForm1& form, bool on, bool remember) {
-  if (remember) Settings().setValue(kSettingKey, on);
+  if (remember) RememberedChoices().setValue(kSettingKey, on);
   PredictionBar* bar = BarOf(form);
   if (bar != nullptr && bar->command != nullptr && bar->command->isChecked() != on) {
     bar->command->setChecked(on);

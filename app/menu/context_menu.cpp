@@ -4,8 +4,6 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <algorithm>
-#include <cmath>
 
 #include "app/language/language_choice.h"
 #include "app/language/language_menu.h"
@@ -19,6 +17,7 @@
 #include "app/series/series_window.h"
 #include "app/settings/settings_dialog.h"
 #include "app/unit1.h"
+#include "app/zoom/zoomed_window.h"
 
 namespace {
 
@@ -41,12 +40,7 @@ class CommandHolder : public QObject {
 // from as far away as the window does; at 1 it keeps the system's size.
 void ZoomMenuText(QMenu& menu, double zoom) {
   if (zoom == 1) return;
-  QFont font = menu.font();
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
-  } else {
-    font.setPointSizeF(font.pointSizeF() * zoom);
-  }
+  const QFont font = ZoomedFont(menu.font(), zoom);
   menu.setFont(font);
   for (QMenu* submenu : menu.findChildren<QMenu*>()) submenu->setFont(font);
 }

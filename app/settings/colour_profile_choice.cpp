@@ -1,22 +1,17 @@
 #include "app/settings/colour_profile_choice.h"
 
-#include <QSettings>
 #include <QString>
+
+#include "app/settings/remembered_choices.h"
 
 namespace {
 
 const QString kProfileKey = QStringLiteral("profile");
 
-// The settings file that also keeps the language (language_choice.cpp).
-QSettings Settings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("gammastreu"),
-                   QStringLiteral("gammastreu"));
-}
-
 }  // namespace
 
 ColourProfile StartColourProfile() {
-  const QString remembered = Settings().value(kProfileKey).toString();
+  const QString remembered = RememberedChoices().value(kProfileKey).toString();
   return ColourProfileFromName(remembered.toStdString()).value_or(ColourProfile::Standard);
 }
 
@@ -26,7 +21,8 @@ ColourProfileEvents& ColourProfileEvents::Instance() {
 }
 
 void SwitchColourProfile(ColourProfile profile, bool remember) {
-  if (remember) Settings().setValue(kProfileKey, QString::fromLatin1(ColourProfileName(profile)));
+  if (remember)
+    RememberedChoices().setValue(kProfileKey, QString::fromLatin1(ColourProfileName(profile)));
   if (profile == CurrentColourProfile()) return;
   SetCurrentColourProfile(profile);
   emit ColourProfileEvents::Instance().Changed();

@@ -4,12 +4,11 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/controls/window_dialog.h"
 #include "app/language/language_choice.h"
 #include "app/language/qt_text.h"
 #include "app/lesson_tools/predict_first.h"
@@ -102,14 +101,8 @@ QCheckBox* MakePredictFirstChoice(QDialog& dialog, TForm1& form) {
 }  // namespace
 
 void ShowSettings(TForm1& form) {
-  if (QDialog* open = SettingsDialogOf(form)) {
-    open->raise();
-    open->activateWindow();
-    return;
-  }
-  auto* dialog = new QDialog(&form);
-  dialog->setObjectName(DialogName);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  QDialog* dialog = NewWindowDialog(form, DialogName);
+  if (dialog == nullptr) return;
   FollowWindowZoom(*dialog, form.Zoom());
   auto* layout = new QVBoxLayout(dialog);
   QGroupBox* profile = MakeProfileChoice(*dialog);
@@ -117,16 +110,13 @@ void ShowSettings(TForm1& form) {
   layout->addWidget(MakeLanguageChoice(*dialog));
   // Further choices of a lesson go here, each a row of its own above the buttons.
   layout->addWidget(MakePredictFirstChoice(*dialog, form));
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-  layout->addWidget(buttons);
-  ApplyTextsNowAndOnChange(dialog, [dialog, buttons] {
+  AddCloseButton(*dialog, *layout);
+  ApplyTextsNowAndOnChange(dialog, [dialog] {
     dialog->setWindowTitle(QTr("Settings") + QStringLiteral(" \u2013 Gammastreu"));
     dialog->setAccessibleName(QTr("Settings"));
     dialog->setAccessibleDescription(
         QTr("The colour profile, the language and predict first; each takes effect at once. "
             "Esc closes."));
-    buttons->button(QDialogButtonBox::Close)->setText(QTrIn("button", "Close"));
   });
   dialog->show();
   // The choice that is checked takes the focus, so the arrow keys move between its buttons.
@@ -136,5 +126,5 @@ void ShowSettings(TForm1& form) {
 }
 
 QDialog* SettingsDialogOf(const TForm1& form) {
-  return form.findChild<QDialog*>(DialogName, Qt::FindDirectChildrenOnly);
+  return WindowDialogOf(form, DialogName);
 }

@@ -8,6 +8,15 @@
 
 #include "app/zoom/zoomable.h"
 
+QFont ZoomedFont(QFont font, double zoom) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(std::nearbyint(font.pixelSize() * zoom))));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * zoom);
+  }
+  return font;
+}
+
 void FollowWindowZoom(QWidget& window, double zoom) {
   QFont font = QApplication::font(&window);
   if (zoom != 1) {

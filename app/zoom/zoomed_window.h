@@ -4,9 +4,14 @@
 // far away as the window itself.
 #pragma once
 
+#include <QFont>
 #include <QSize>
 
 class QWidget;
+
+// The font at the zoom, as the context menu and the keyboard help take it over their own:
+// a pixel size scaled and rounded to the nearest (at least 1), else the point size scaled.
+QFont ZoomedFont(QFont font, double zoom);
 
 // Gives the window the system's font for it at the zoom (logical pixels per layout pixel);
 // at 1 the system's own size. Its controls take the font from it.

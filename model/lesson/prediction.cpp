@@ -230,11 +230,8 @@ std::string DescribeSpectrumHidden(const ScatterCallValues& values,
 
 ViewDescriptions DescribeViewsHidden(int anglePosition, int energyPosition, int zoomPosition,
                                      std::string_view decimalSeparator) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, state, values, texts);
+  const Kinematics at = KinematicsAt(anglePosition, energyPosition, decimalSeparator);
   return {DescribeSetupView(anglePosition, decimalSeparator),
-          DescribeMomentumDiagramHidden(texts, zoomPosition),
-          DescribeSpectrumHidden(values, decimalSeparator)};
+          DescribeMomentumDiagramHidden(at.Texts, zoomPosition),
+          DescribeSpectrumHidden(at.Values, decimalSeparator)};
 }

@@ -191,13 +191,10 @@ std::string DescribeSpectrum(const ScatterCallValues& values, std::string_view d
 
 ViewDescriptions DescribeViews(int anglePosition, int energyPosition, int zoomPosition,
                                std::string_view decimalSeparator) {
-  ScatterState state;
-  ScatterCallValues values;
-  ReadOutTexts texts;
-  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, state, values, texts);
+  const Kinematics at = KinematicsAt(anglePosition, energyPosition, decimalSeparator);
   return {DescribeSetupView(anglePosition, decimalSeparator),
-          DescribeMomentumDiagram(state, texts, zoomPosition, decimalSeparator),
-          DescribeSpectrum(values, decimalSeparator)};
+          DescribeMomentumDiagram(at.State, at.Texts, zoomPosition, decimalSeparator),
+          DescribeSpectrum(at.Values, decimalSeparator)};
 }
 
 std::string InfoPictureText(std::string_view decimalSeparator) {

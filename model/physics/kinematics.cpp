@@ -84,3 +84,9 @@ void ComputeKinematics(int anglePosition, int energyPosition, std::string_view d
   state.MirrorSign = anglePosition <= 0 ? 1 : -1;
   state.ElectronAngleSin = Sin(state.ElectronAngle);
 }
+
+Kinematics KinematicsAt(int anglePosition, int energyPosition, std::string_view decimalSeparator) {
+  Kinematics at;
+  ComputeKinematics(anglePosition, energyPosition, decimalSeparator, at.State, at.Values, at.Texts);
+  return at;
+}

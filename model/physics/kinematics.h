@@ -12,3 +12,12 @@
 // energy and both wavelengths of values, and all seven texts.
 void ComputeKinematics(int anglePosition, int energyPosition, std::string_view decimalSeparator,
                        ScatterState& state, ScatterCallValues& values, ReadOutTexts& texts);
+
+// The same on a fresh state, all three parts together: for the callers that compute a
+// setting apart from the window's (the descriptions of the views, the tests' references).
+struct Kinematics {
+  ScatterState State;
+  ScatterCallValues Values;
+  ReadOutTexts Texts;
+};
+Kinematics KinematicsAt(int anglePosition, int energyPosition, std::string_view decimalSeparator);

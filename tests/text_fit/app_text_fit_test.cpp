@@ -185,11 +185,10 @@ void PrintTo(const FitCase& fit, std::ostream* out) {
   *out << fit.language << " at zoom " << fit.zoom;
 }
 
-class TextFit : public ShownWindow, public ::testing::WithParamInterface<FitCase> {
+class TextFit : public ShownWindowWithTestSettings, public ::testing::WithParamInterface<FitCase> {
  protected:
   void SetUp() override {
-    QStandardPaths::setTestModeEnabled(true);
-    ShownWindow::SetUp();
+    ShownWindowWithTestSettings::SetUp();
     ASSERT_TRUE(SwitchLanguage(QString::fromLatin1(GetParam().language), false));
     ASSERT_EQ(CurrentLanguage(), GetParam().language);
     if (GetParam().zoom != 1) form->ApplyZoom(GetParam().zoom, false);

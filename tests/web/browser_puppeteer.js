@@ -71,8 +71,8 @@ async function openPuppeteerPage(engine, pageFile, language, scale = 1, query = 
     page,
     evaluate: (fn, ...args) => page.evaluate(fn, ...args),
     title: () => page.title(),
-    // The page opened again with another query.
-    async open(otherQuery) {
+    // The page opened again with another query (none by default).
+    async open(otherQuery = '') {
       pageUrl = fileUrl + otherQuery;
       await page.goto(pageUrl);
       await page.evaluate(() => window.gammastreu.ready.then(() => true));

@@ -216,8 +216,9 @@ function webKitPage(session, fileUrl, proxy, stopAll) {
     engine: 'webkit',
     evaluate: (fn, ...args) => evaluate(session, fn, ...args),
     title: () => session.getTitle(),
-    // The page opened again with another query; the recorder starts anew with it.
-    async open(otherQuery) {
+    // The page opened again with another query (none by default); the recorder starts anew
+    // with it.
+    async open(otherQuery = '') {
       pageUrl = fileUrl + otherQuery;
       await session.get(pageUrl);
       await evaluate(session, () => window.gammastreu.ready.then(() => true));

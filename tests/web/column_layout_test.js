@@ -8,8 +8,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { describe, it, before, after } = require('node:test');
-const { pathToFileURL } = require('node:url');
-const { PAGE, ENGINE, openPage, pageForBlock, pagePositions } = require('./support');
+const { ENGINE, openPage, pageForBlock, pagePositions } = require('./support');
 
 const COLUMN_SCREENS = [
   { name: 'a small phone', width: 320, height: 640, ratio: 2 },
@@ -206,11 +205,6 @@ async function spokenTree(page) {
   return nodes;
 }
 
-async function open(session, query = '') {
-  await session.page.goto(pathToFileURL(PAGE).href + query);
-  await session.evaluate(() => window.gammastreu.ready.then(() => true));
-}
-
 // The page has settled after a resize when its layout and column width are the new ones.
 async function settle(session) {
   await session.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
@@ -228,7 +222,7 @@ if (ENGINE === 'chromium') {
     for (const screen of COLUMN_SCREENS) {
       it(`shows one column on ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio})`, async () => {
         await page.setViewport(viewport(screen));
-        await open(session);
+        await session.open();
         const state = await inspect(session, 14);
         assert.equal(state.layout, 'spalte');
         assert.equal(state.sideways, false, 'scrolls sideways');
@@ -249,7 +243,7 @@ if (ENGINE === 'chromium') {
     for (const screen of WINDOW_SCREENS) {
       it(`keeps the fitted window on ${screen.name} (${screen.width} × ${screen.height})`, async () => {
         await page.setViewport(viewport(screen));
-        await open(session);
+        await session.open();
         const state = await inspect(session, screen.minimumText);
         assert.equal(state.layout, 'fenster');
         assert.equal(state.sideways, false);
@@ -270,7 +264,7 @@ if (ENGINE === 'chromium') {
       ];
       for (const c of cases) {
         await page.setViewport(viewport(c.screen));
-        await open(session, c.query);
+        await session.open(c.query);
         const seen = await page.evaluate(() => ({
           layout: PageLayout.current(),
           form: document.getElementById('Form1').getBoundingClientRect().toJSON(),
@@ -290,7 +284,7 @@ if (ENGINE === 'chromium') {
 
     it('moves each slider under a finger dragging its thumb and redraws the views it changes', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session);
+      await session.open();
       // The angle changes all three views, the energy the diagram and the spectrum, the zoom
       // the diagram.
       const cases = [['ScrollBar1', 0, ['PaintBox1', 'PaintBox3', 'PaintBox2']],
@@ -325,7 +319,7 @@ if (ENGINE === 'chromium') {
 
     it('reads the spectrum under a finger dragged along it; a swipe up it scrolls the column', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session);
+      await session.open();
       await page.evaluate(() => document.getElementById('PaintBox3').scrollIntoView({ block: 'start' }));
       await settle(session);
       const plot = await boxOf(session, '#PaintBox3');
@@ -358,7 +352,7 @@ if (ENGINE === 'chromium') {
 
     it('keeps every state when the phone turns and when the layout switches, without a model step', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session, '?winkel=90&energie=661,7&zoom=40');
+      await session.open('?winkel=90&energie=661,7&zoom=40');
       await session.focus('ScrollBar2');
       for (const key of ['ArrowRight', 'ArrowRight', 'PageDown']) await session.press(key);
       await page.evaluate(() => {
@@ -394,7 +388,7 @@ if (ENGINE === 'chromium') {
     // the positions before the turn: each must show the positions of now, on the screen too.
     it('shows the latest positions in the views it kept when the phone turns back', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session, '?winkel=90&energie=661,7&zoom=40');
+      await session.open('?winkel=90&energie=661,7&zoom=40');
       const cases = [
         { screen: COLUMN_SCREENS[3], layout: 'spalte', slider: 'ScrollBar1', keys: ['ArrowDown', 'ArrowDown'] },
         { screen: PHONE, layout: 'spalte', slider: 'ScrollBar2', keys: ['PageDown'] },
@@ -417,7 +411,7 @@ if (ENGINE === 'chromium') {
 
     it('fits the info overlay, the series dialog and the long-press menu to the phone', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session);
+      await session.open();
       const within = () => page.evaluate(() => {
         const open = ['Panel5', 'SeriesDialog'].map((id) => document.getElementById(id))
           .concat(Array.from(document.querySelectorAll('.context-menu')))
@@ -455,9 +449,9 @@ if (ENGINE === 'chromium') {
 
     it('gives a screen reader the same names, values and descriptions in both layouts', async () => {
       await page.setViewport(viewport(PHONE));
-      await open(session, '?layout=fenster&winkel=120');
+      await session.open('?layout=fenster&winkel=120');
       const fitted = await spokenTree(page);
-      await open(session, '?layout=spalte&winkel=120');
+      await session.open('?layout=spalte&winkel=120');
       const column = await spokenTree(page);
       assert.deepEqual(column, fitted);
       assert.ok(fitted.some(([role, name]) => role === 'slider' && name === 'Streuwinkel'));

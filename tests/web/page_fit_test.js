@@ -8,8 +8,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { describe, it } = require('node:test');
-const { pathToFileURL } = require('node:url');
-const { PAGE, pageForBlock, pagePositions, deviceLength } = require('./support');
+const { pageForBlock, pagePositions, deviceLength } = require('./support');
 
 const LAYOUT = { width: 1017, height: 713 };
 const START = [-50, 3000, 20];
@@ -27,11 +26,6 @@ const SCREENS = [
 // The viewport of a screen; a phone also takes the page's viewport meta tag and touch.
 const viewport = ({ width, height, ratio, touch = false }) =>
   ({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
-
-async function open(page, query = '') {
-  await page.goto(pathToFileURL(PAGE).href + query);
-  await page.evaluate(() => window.gammastreu.ready.then(() => true));
-}
 
 // Where the window lies on the page, the room it has, and whether the page scrolls.
 const geometry = (page) => page.evaluate(() => {
@@ -151,7 +145,7 @@ describe('the web edition fitted to the browser window', () => {
   for (const screen of SCREENS) {
     it(`fits ${screen.name} (${screen.width} × ${screen.height}, ratio ${screen.ratio}) crisp and without scroll bars`, async () => {
       await page.setViewport(viewport(screen));
-      await open(page, screen.query);
+      await session.open(screen.query);
       await assertFitted(page, screen);
     });
   }
@@ -175,7 +169,7 @@ describe('the web edition fitted to the browser window', () => {
   it('fits itself anew when the browser window changes, drawing the views at the new scale', async () => {
     for (const [from, to] of CHANGES) {
       await page.setViewport(viewport(from));
-      await open(page, from.query);
+      await session.open(from.query);
       const counts = await page.evaluate(() => ({ ...window.gammastreu.counts }));
       await page.setViewport(viewport(to));
       // The resize and the size observer have run by the second frame after the new size.
@@ -192,7 +186,7 @@ describe('the web edition fitted to the browser window', () => {
     await page.setViewport(viewport(SCREENS[0]));
     for (const [query, position] of [['?massstab=1', START],
                                      ['?winkel=90&massstab=1&energie=661,7&zoom=40', [-90, 6617, 40]]]) {
-      await open(page, query);
+      await session.open(query);
       assert.deepEqual(await pagePositions(page), position, query);
       const { form } = await geometry(page);
       assert.deepEqual(form, { left: 0, top: 0, right: LAYOUT.width, bottom: LAYOUT.height }, query);
@@ -215,7 +209,7 @@ describe('the web edition fitted to the browser window', () => {
     await page.setViewport(viewport(SCREENS[1]));
     for (const [query, note] of [['?massstab=2', once], ['?massstab=1&massstab=1', twice],
                                  ['?massstab=%3Cimg%20src%3Dx%20onerror%3D%22window.injected%3D1%22%3E', once]]) {
-      await open(page, query);
+      await session.open(query);
       const notes = await page.evaluate(() => ({
         texts: Array.from(document.querySelectorAll('#Notes p'), (p) => p.textContent),
         markup: document.querySelectorAll('#Notes p *').length,
@@ -236,7 +230,7 @@ describe('the web edition fitted to the browser window', () => {
 
     it('drags the energy thumb, steps on a trough and an arrow, taps a button, reads the spectrum (fitted phone)', async () => {
       await page.setViewport(viewport(SCREENS[2]));
-      await open(page, SCREENS[2].query);
+      await session.open(SCREENS[2].query);
       const fit = await page.evaluate(() => PageFit.fit());
       // The thumb dragged right by 3 CSS pixels, 7.8 layout pixels at this fit: through every
       // position on the way, as the mouse drags it.
@@ -301,7 +295,7 @@ describe('the web edition fitted to the browser window', () => {
 
     it('moves a slider for a tap 10 CSS pixels beside its thin bar, at 100 %', async () => {
       await page.setViewport({ width: 1100, height: 760, deviceScaleFactor: 1, isMobile: false, hasTouch: true });
-      await open(page, '?massstab=1');
+      await session.open('?massstab=1');
       for (const c of BESIDE) {
         const box = await boxOf(page, `#${c.slider}`);
         const vertical = box.height > box.width;
@@ -318,7 +312,7 @@ describe('the web edition fitted to the browser window', () => {
 
     it('gives every slider and button at least 24 × 24 CSS pixels to press at 100 %', async () => {
       // The window with a note and its button, then the measurement series' buttons over it.
-      await open(page, '?massstab=1&zoom=viel');
+      await session.open('?massstab=1&zoom=viel');
       const missed = (within) => page.evaluate((selector) => {
         const controls = Array.from(document.querySelectorAll(selector))
           .filter((control) => control.getClientRects().length > 0);
@@ -380,7 +374,7 @@ describe('the web edition fitted to the browser window', () => {
     it('reaches 6 layout pixels beside every slider on the fitted page, on a whiteboard and a phone', async () => {
       for (const screen of [SCREENS[0], SCREENS[2]]) {
         await page.setViewport(viewport(screen));
-        await open(page, screen.query);
+        await session.open(screen.query);
         const misses = await page.evaluate(() => {
           const fit = PageFit.fit();
           const found = [];

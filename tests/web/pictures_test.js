@@ -9,8 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { describe, it, before, after } = require('node:test');
-const { pathToFileURL } = require('node:url');
-const { PAGE, openPage, nativeReference } = require('./support');
+const { openPage, nativeReference } = require('./support');
 
 const POSITION = [-90, 6617, 40];
 const QUERY = '?winkel=90&energie=661,7&zoom=40';
@@ -86,8 +85,7 @@ describe('pictures of the views', () => {
                               { behavior: 'allow', downloadPath: downloads });
     await browserSession.send('Browser.grantPermissions',
                               { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
-    await page.goto(pathToFileURL(PAGE).href + QUERY);
-    await page.evaluate(() => window.gammastreu.ready.then(() => true));
+    await session.open(QUERY);
   });
   after(async () => {
     if (session) await session.close();

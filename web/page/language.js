@@ -77,25 +77,13 @@ const GammastreuLanguage = (function () {
     return core.UTF8ToString(core._gs_language());
   }
 
-  function remembered() {
-    try {
-      return window.localStorage.getItem(storageKey);
-    } catch (error) {
-      return null;  // storage switched off, or a file page the browser keeps apart
-    }
-  }
+  const remembered = () => RememberedChoice.read(storageKey);
 
   // Read while the browser still compiles the core: the first access to the storage opens
   // it, which takes a few milliseconds that the first frame need not wait for.
   const rememberedAtLoad = remembered();
 
-  function remember(code) {
-    try {
-      window.localStorage.setItem(storageKey, code);
-    } catch (error) {
-      // Not remembered where the browser allows no storage; the choice still holds now.
-    }
-  }
+  const remember = (code) => RememberedChoice.keep(storageKey, code);
 
   function applyFixedTexts() {
     document.documentElement.lang = current();

@@ -15,12 +15,7 @@
     const byId = (id) => document.getElementById(id);
 
     // One live region for what the tools tell a screen reader.
-    const announcer = document.createElement('div');
-    announcer.id = 'LessonAnnouncer';
-    announcer.className = 'visually-hidden';
-    announcer.setAttribute('role', 'status');
-    announcer.setAttribute('aria-live', 'polite');
-    document.body.appendChild(announcer);
+    const announcer = LiveRegion.named('LessonAnnouncer');
     const announce = (words) => { announcer.textContent = words; };
 
     // The source's name beside "keV" and in the energy slider's description, only while

@@ -15,21 +15,8 @@ const GammastreuPredict = (function () {
   const say = (message) => (Array.isArray(message) ? GammastreuLanguage.text(message[1], message[0])
                                                    : GammastreuLanguage.text(message));
 
-  function remembered() {
-    try {
-      return window.localStorage.getItem(storageKey) === '1';
-    } catch (error) {
-      return false;  // storage switched off, or a file page the browser keeps apart
-    }
-  }
-
-  function remember(on) {
-    try {
-      window.localStorage.setItem(storageKey, on ? '1' : '0');
-    } catch (error) {
-      // Not remembered where the browser allows no storage; the choice still holds now.
-    }
-  }
+  const remembered = () => RememberedChoice.read(storageKey) === '1';
+  const remember = (on) => RememberedChoice.keep(storageKey, on ? '1' : '0');
 
   // Before the first computation: the address's choice for this visit, else the remembered
   // one. A value other than 1 or 0, or the parameter twice, is named in a note.
@@ -87,15 +74,8 @@ const GammastreuPredict = (function () {
     hiddenNote.id = 'PredictionHiddenText';
     byId('Spoken').append(hint, hiddenNote);
 
-    let announcer = byId('LessonAnnouncer');
-    if (announcer === null) {
-      announcer = document.createElement('div');
-      announcer.id = 'LessonAnnouncer';
-      announcer.className = 'visually-hidden';
-      announcer.setAttribute('role', 'status');
-      announcer.setAttribute('aria-live', 'polite');
-      document.body.appendChild(announcer);
-    }
+    // The lesson tools' live region, shared with them.
+    const announcer = LiveRegion.named('LessonAnnouncer');
     const announce = (words) => { announcer.textContent = words; };
 
     // What the line under the field shows: the hidden state's hint, or the last check's

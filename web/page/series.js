@@ -22,12 +22,7 @@
 
     // One live region speaks every change, as the desktop's announcer does; the dialog's
     // status line shows the same words without speaking them twice.
-    const announcer = document.createElement('div');
-    announcer.id = 'SeriesAnnouncer';
-    announcer.className = 'visually-hidden';
-    announcer.setAttribute('role', 'status');
-    announcer.setAttribute('aria-live', 'polite');
-    document.body.appendChild(announcer);
+    const announcer = LiveRegion.named('SeriesAnnouncer');
 
     const dialog = document.createElement('div');
     dialog.id = 'SeriesDialog';

@@ -16,21 +16,9 @@ const GammastreuSettings = (function () {
   ];
   let core = null;
 
-  function remembered() {
-    try {
-      return window.localStorage.getItem(storageKey);
-    } catch (error) {
-      return null;  // storage switched off, or a file page the browser keeps apart
-    }
-  }
+  const remembered = () => RememberedChoice.read(storageKey);
 
-  function remember(name) {
-    try {
-      window.localStorage.setItem(storageKey, name);
-    } catch (error) {
-      // Not remembered where the browser allows no storage; the choice still holds now.
-    }
-  }
+  const remember = (name) => RememberedChoice.keep(storageKey, name);
 
   function current() {
     return core.UTF8ToString(core._gs_profile());
