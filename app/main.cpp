@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <cstdio>
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 #include "app/input_timing/key_flood.h"
 #include "app/language/language_choice.h"
 #include "app/lesson_tools/predict_first.h"

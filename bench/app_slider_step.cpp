@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 #include "app/lesson_tools/predict_first.h"
 #include "app/series/measurement_recorder.h"
 #include "app/series/series_window.h"

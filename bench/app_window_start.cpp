@@ -9,7 +9,7 @@
 #include <QTest>
 #include <chrono>
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 #include "app/language/language_choice.h"
 #include "app/unit1.h"
 

@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 #include "app/controls/scroll_bar.h"
 #include "app/unit1.h"
 #include "draw/momentum_diagram.h"

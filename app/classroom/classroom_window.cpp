@@ -1,4 +1,4 @@
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 
 #include "app/accessibility/accessibility.h"
 #include "app/lesson_tools/predict_first.h"

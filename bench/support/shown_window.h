@@ -1,7 +1,7 @@
 // The one shown window the benchmarks of the real window share.
 #pragma once
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 
 // The window shown and activated, with its start computation drawn, so that repaints really
 // paint. Made by the first benchmark that asks and shared by the rest: the views' bitmaps

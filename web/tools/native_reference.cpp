@@ -25,7 +25,7 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/classroom_window.h"
+#include "app/classroom/classroom_window.h"
 #include "app/language/language_choice.h"
 #include "app/lesson_tools/predict_first.h"
 #include "app/unit1.h"
