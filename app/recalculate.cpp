@@ -20,10 +20,6 @@ std::uint64_t recalculateRuns = 0;
 std::uint64_t drawSetupRuns = 0;
 RedrawListener* redrawListener = nullptr;
 bool scatteredHidden = false;
-
-ScatteredParts PartsShown(bool hidden) {
-  return hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
-}
 }  // namespace
 
 bool ScatteredHidden() {
@@ -73,7 +69,7 @@ void Recalculate() {
   // The momentum diagram, then the spectrum: a fresh background, the samples, the curve.
   DrawRecalculatedViews(CurrentScatterState, values, zoom, *DiagramBitmap,
                         form.Image3->Background(), *SpectrumBitmap, form.Image2->Background(),
-                        PartsShown(scatteredHidden));
+                        ScatteredPartsWhen(scatteredHidden));
 
   // Onto the screen at once, only where the pictures changed. A repaint paints everything
   // the window has pending, so one pass (and one copy to the screen) takes both views and
@@ -102,6 +98,6 @@ void RedrawViews() {
                     ReadOutDecimalSeparator(), CurrentScatterState, values, CurrentReadOutTexts);
   DrawRecalculatedViews(CurrentScatterState, values, form.ScrollBar3->Position(), *DiagramBitmap,
                         form.Image3->Background(), *SpectrumBitmap, form.Image2->Background(),
-                        PartsShown(scatteredHidden));
+                        ScatteredPartsWhen(scatteredHidden));
   DrawSetupView(*SetupBitmap, form.Image1->Background(), form.ScrollBar1->Position());
 }

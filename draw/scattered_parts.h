@@ -4,3 +4,7 @@
 #pragma once
 
 enum class ScatteredParts { Shown, Hidden };
+
+constexpr ScatteredParts ScatteredPartsWhen(bool hidden) {
+  return hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
+}

@@ -135,10 +135,19 @@ Fit FitWithinBox(std::string_view text, Typeface typeface, int boxWidth, int box
   throw std::runtime_error("no size of the face fits the box of \"" + std::string(text) + "\"");
 }
 
-// `largest` above 0 caps the size; below 0 it is the one size to take, whatever the width.
-Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight, int largest) {
-  Fit fit = largest < 0 ? Measured(LayOutRun(typeface, -largest, 1.0, text))
-                        : FitWithinBox(text, typeface, boxWidth, boxHeight, largest);
+// How a caption's size is found: filling its box (German), no larger than the German
+// caption's size, or exactly that size whatever the width (a title in a corner).
+struct Sizing {
+  enum class Rule { FillBox, AtMost, Exactly } rule = Rule::FillBox;
+  int size = 0;
+  bool operator==(const Sizing&) const = default;
+};
+
+Fit FitToBox(std::string_view text, Typeface typeface, int boxWidth, int boxHeight, Sizing sizing) {
+  Fit fit = sizing.rule == Sizing::Rule::Exactly
+                ? Measured(LayOutRun(typeface, sizing.size, 1.0, text))
+                : FitWithinBox(text, typeface, boxWidth, boxHeight,
+                               sizing.rule == Sizing::Rule::AtMost ? sizing.size : 0);
   fit.lineFillingSize = LineFillingSize(typeface, boxHeight);
   return fit;
 }
@@ -148,7 +157,7 @@ struct Known {
   std::string text;
   Typeface typeface;
   int width, height;
-  int largest;  // the size cap, 0 for none, below 0 the one size (FitToBox)
+  Sizing sizing;
   Fit fit;
 };
 std::vector<Known>& KnownFits() {
@@ -157,21 +166,21 @@ std::vector<Known>& KnownFits() {
 }
 
 const Fit& CachedFit(std::string_view text, Typeface typeface, int boxWidth, int boxHeight,
-                     int largest = 0) {
+                     Sizing sizing = {}) {
   std::vector<Known>& known = KnownFits();
   for (const Known& k : known) {
     if (k.text == text && k.typeface == typeface && k.width == boxWidth && k.height == boxHeight &&
-        k.largest == largest) {
+        k.sizing == sizing) {
       return k.fit;
     }
   }
-  known.push_back({std::string(text), typeface, boxWidth, boxHeight, largest,
-                   FitToBox(text, typeface, boxWidth, boxHeight, largest)});
+  known.push_back({std::string(text), typeface, boxWidth, boxHeight, sizing,
+                   FitToBox(text, typeface, boxWidth, boxHeight, sizing)});
   return known.back().fit;
 }
 
 // The ink's top in layout pixels for a fit centred in the box as the pictures' descriptions
-// ask, and the baseline that puts it there.
+// ask.
 int CentredInkTop(const Fit& fit, const InkBox& box, int boxHeight) {
   return box.top + (boxHeight - fit.Height()) / 2 - (fit.top - fit.ink.top);
 }
@@ -202,10 +211,12 @@ void PutInkText(BitmapPixels& target, std::string_view text, InkLook look, InkBo
     reference = CachedFit(sizedLike, typeface, boxWidth, boxHeight);
   }
   // A title anchored in a corner keeps the German size and grows into the room beside it.
-  const Fit& fit = !reference ? CachedFit(text, typeface, boxWidth, boxHeight)
-                   : box.anchor == InkAnchor::Left
-                       ? CachedFit(text, typeface, boxWidth, boxHeight, -reference->run.pixelSize)
-                       : CachedFit(text, typeface, boxWidth, boxHeight, reference->run.pixelSize);
+  Sizing sizing;
+  if (reference) {
+    sizing = {box.anchor == InkAnchor::Left ? Sizing::Rule::Exactly : Sizing::Rule::AtMost,
+              reference->run.pixelSize};
+  }
+  const Fit& fit = CachedFit(text, typeface, boxWidth, boxHeight, sizing);
   // The ink's top-left pixel in layout pixels, centred as the pictures' descriptions ask;
   // ink wider than its box grows from the box's left edge where the box is anchored there,
   // and another language's text starts there in any case.

@@ -110,10 +110,6 @@ Core& TheCore() {
   return core;
 }
 
-ScatteredParts PartsShown(const Core& core) {
-  return core.hidden ? ScatteredParts::Hidden : ScatteredParts::Shown;
-}
-
 ViewAtScale& Present(Core& core, int view) {
   return core.atScales[view][core.present[view]];
 }
@@ -144,6 +140,17 @@ double DrawableScale(double scale) {
   return std::isfinite(scale) ? std::clamp(scale, kMinScale, kMaxScale) : 1.0;
 }
 
+// The momentum diagram and the spectrum from the last computation, and the setup view from
+// its last angle, into the present scale's bitmaps.
+void DrawRecalculated(Core& core) {
+  DrawRecalculatedViews(core.state, core.values, core.zoom, Present(core, Diagram).bitmap,
+                        Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
+                        Present(core, Spectrum).picture, ScatteredPartsWhen(core.hidden));
+}
+void DrawSetup(Core& core) {
+  DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
+}
+
 // Each view at its own scale; only a view whose scale changes gets a new bitmap, and the
 // views are drawn again from the values of their last drawing.
 void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
@@ -155,14 +162,8 @@ void SetViewScales(Core& core, const std::array<double, ViewCount>& scales) {
     TakeScale(core, view, scales[view]);
     (view == Setup ? setupChanged : recalculatedViewsChanged) = true;
   }
-  if (recalculatedViewsChanged && core.recalculated) {
-    DrawRecalculatedViews(core.state, core.values, core.zoom, Present(core, Diagram).bitmap,
-                          Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
-                          Present(core, Spectrum).picture, PartsShown(core));
-  }
-  if (setupChanged && core.setupDrawn) {
-    DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
-  }
+  if (recalculatedViewsChanged && core.recalculated) DrawRecalculated(core);
+  if (setupChanged && core.setupDrawn) DrawSetup(core);
 }
 
 // New bitmaps and backgrounds at each view's scale (and in the current language), and the
@@ -173,13 +174,16 @@ void RedrawAt(Core& core, const std::array<double, ViewCount>& scales) {
     // The captions of the scale before are in the language before.
     Before(core, view) = ViewAtScale{};
   }
-  if (core.recalculated) {
-    DrawRecalculatedViews(core.state, core.values, core.zoom, Present(core, Diagram).bitmap,
-                          Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
-                          Present(core, Spectrum).picture, PartsShown(core));
-  }
-  if (core.setupDrawn)
-    DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, core.setupAngle);
+  if (core.recalculated) DrawRecalculated(core);
+  if (core.setupDrawn) DrawSetup(core);
+}
+
+// The same at the scales the views have now, once they have been made (a new language or
+// colour profile).
+void RedrawAtPresentScales(Core& core) {
+  if (Present(core, Diagram).bitmap.Width() == 0) return;
+  RedrawAt(core, {Present(core, Diagram).bitmap.Scale(), Present(core, Spectrum).bitmap.Scale(),
+                  Present(core, Setup).bitmap.Scale()});
 }
 
 // The R, G, B, A bytes of two pixel words (0xFFRRGGBB, the first in the low half), as
@@ -301,11 +305,7 @@ EMSCRIPTEN_KEEPALIVE const char* gs_preferred_language(const char* tags) {
 EMSCRIPTEN_KEEPALIVE int gs_set_language(const char* code) {
   const unsigned before = LanguageGeneration();
   if (!SetCurrentLanguage(code)) return 0;
-  Core& core = TheCore();
-  if (LanguageGeneration() != before && Present(core, Diagram).bitmap.Width() > 0) {
-    RedrawAt(core, {Present(core, Diagram).bitmap.Scale(), Present(core, Spectrum).bitmap.Scale(),
-                    Present(core, Setup).bitmap.Scale()});
-  }
+  if (LanguageGeneration() != before) RedrawAtPresentScales(TheCore());
   return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* gs_language() {
@@ -318,13 +318,9 @@ EMSCRIPTEN_KEEPALIVE const char* gs_language() {
 EMSCRIPTEN_KEEPALIVE int gs_set_profile(const char* name) {
   const std::optional<ColourProfile> profile = ColourProfileFromName(name);
   if (!profile) return 0;
-  Core& core = TheCore();
   if (*profile == CurrentColourProfile()) return 1;
   SetCurrentColourProfile(*profile);
-  if (Present(core, Diagram).bitmap.Width() > 0) {
-    RedrawAt(core, {Present(core, Diagram).bitmap.Scale(), Present(core, Spectrum).bitmap.Scale(),
-                    Present(core, Setup).bitmap.Scale()});
-  }
+  RedrawAtPresentScales(TheCore());
   return 1;
 }
 EMSCRIPTEN_KEEPALIVE const char* gs_profile() {
@@ -361,16 +357,14 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   core.energyPosition = energyPosition;
   core.recalculated = true;
   core.hidden = core.gate.HiddenAt(anglePosition, energyPosition);
-  DrawRecalculatedViews(core.state, core.values, zoom, Present(core, Diagram).bitmap,
-                        Present(core, Diagram).picture, Present(core, Spectrum).bitmap,
-                        Present(core, Spectrum).picture, PartsShown(core));
+  DrawRecalculated(core);
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
   Core& core = TheCore();
   core.setupAngle = anglePosition;
   core.setupDrawn = true;
-  DrawSetupView(Present(core, Setup).bitmap, Present(core, Setup).picture, anglePosition);
+  DrawSetup(core);
 }
 
 // The read-out of the window's edit with that number (1, 2, 3, 4, 7, 8 or 11); empty
@@ -698,10 +692,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_picture_rgba(int view, int anglePosi
   return KeepPicture(
       core, DrawViewPicture(kinds[view], PackedPicture(LoadPictureAt(Backgrounds[view], scale)),
                             StartPositions{anglePosition, energyPosition, zoom}, scale,
-                            core.hidden && anglePosition == core.anglePosition &&
-                                    energyPosition == core.energyPosition
-                                ? ScatteredParts::Hidden
-                                : ScatteredParts::Shown));
+                            ScatteredPartsWhen(core.hidden && anglePosition == core.anglePosition &&
+                                               energyPosition == core.energyPosition)));
 }
 
 // Whether the page shows its stored info picture (the JPEG with the German text) at this

@@ -40,9 +40,8 @@ QImage ImageOf(const TBitmap& bitmap) {
 
 QImage RenderView(const TForm1& form, ViewPictureKind view, PictureId background, double scale) {
   // Predict first: a picture kept while the answer is hidden hides it too.
-  return ImageOf(
-      DrawViewPicture(view, PackedPicture(LoadPictureAt(background, scale)), PositionsOf(form),
-                      scale, ScatteredHidden() ? ScatteredParts::Hidden : ScatteredParts::Shown));
+  return ImageOf(DrawViewPicture(view, PackedPicture(LoadPictureAt(background, scale)),
+                                 PositionsOf(form), scale, ScatteredPartsWhen(ScatteredHidden())));
 }
 
 // The window as the screen would show it at the scale: the views' bitmaps and backgrounds
