@@ -35,7 +35,7 @@ const STEPS = 300;
   const paint = (views) => {
     for (const view of views) {
       core._gs_view_rgba(view);
-      core._gs_view_converted(view);
+      core._gs_view_converted(view);  // the rectangles the page would put
     }
   };
   const describe = (views) => {

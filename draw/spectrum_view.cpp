@@ -12,6 +12,7 @@
 #include "model/physics/clear_of_half.h"
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
+#include "model/physics/spectrum_in_double.h"
 
 static_assert(StandardViewPalette.Curve == SpectrumCurveColor,
               "the standard profile draws the curve in its usual colour");
@@ -101,7 +102,7 @@ struct EdgeKey {
 
 struct UnshiftedEdgeParts {
   EdgeKey key;
-  std::array<Extended, kMostColumns + 4> parts{};
+  std::array<double, kMostColumns + 4> parts{};
 };
 
 // Device row of a layout intensity height: the 1x row of the point's centre times the scale.
@@ -189,12 +190,13 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   }
   // The unshifted line's part at every edge, kept while the scale, the width, the primary
   // wavelength and the energy stay: a step of the angle slider reuses it.
+  // In double: no pixel at these scales is fixed to the extended model's bits.
   static UnshiftedEdgeParts unshifted;
-  const LineHeights heights = LineHeightsAt(photonEnergy);
+  const LineHeightsInDouble heights = LineHeightsInDoubleAt(photonEnergy);
   if (!unshifted.key.Matches(scale, columns, primaryWavelength, photonEnergy)) {
     for (int b = -1; b <= columns + 1; ++b) {
       unshifted.parts[static_cast<std::size_t>(b + 1)] =
-          UnshiftedLinePart(EdgeWavelength(b, scale), primaryWavelength, heights);
+          UnshiftedLinePartInDouble(EdgeWavelength(b, scale), primaryWavelength, heights);
     }
     unshifted.key.Keep(scale, columns, primaryWavelength, photonEnergy);
   }
@@ -203,11 +205,11 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   // highest line touches the peak row.
   double highest = peak;
   for (int b = -1; b <= columns + 1; ++b) {
-    const Extended part = unshifted.parts[static_cast<std::size_t>(b + 1)];
+    const double part = unshifted.parts[static_cast<std::size_t>(b + 1)];
     const double intensity = parts == ScatteredParts::Hidden
-                                 ? static_cast<double>(part)
-                                 : IntensityWithComptonLine(part, EdgeWavelength(b, scale),
-                                                            scatteredWavelength, heights);
+                                 ? part
+                                 : IntensityWithComptonLineInDouble(part, EdgeWavelength(b, scale),
+                                                                    scatteredWavelength, heights);
     rows[static_cast<std::size_t>(b + 1)] = intensity;
     highest = std::max(highest, intensity);
   }

@@ -34,6 +34,7 @@
 #include "pictures/load_picture.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/changed_rectangles.h"
 #include "platform/packed_picture.h"
 #include "platform/row_spans.h"
 #include "platform/scale.h"
@@ -65,9 +66,12 @@ struct Core {
   // were last converted stay true. A new language empties them (RedrawAt).
   std::array<std::array<ViewAtScale, 2>, ViewCount> atScales;
   std::array<int, ViewCount> present{};
-  // For each view, the rectangle (x, y, width, height) that its last gs_view_rgba
-  // converted: the page puts only that on its canvas.
-  std::array<std::array<std::int32_t, 4>, ViewCount> converted{};
+  // For each view, the rectangles that its last gs_view_rgba converted, as their count and
+  // then x, y, width and height of each: the page puts only those on its canvas. Kept with
+  // the strips they are joined from, so that a step allocates nothing.
+  std::array<std::vector<std::int32_t>, ViewCount> converted;
+  std::array<ChangedRectangles, ViewCount> changes{ChangedRectangles(0, 1), ChangedRectangles(0, 1),
+                                                   ChangedRectangles(0, 1)};
   // The last computation's model values and zoom, and the setup view's angle position:
   // what the views were drawn from, so that their descriptions need no second computation.
   ScatterState state;
@@ -237,6 +241,30 @@ std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int ri
   }
   return {first, end};
 }
+
+// Columns [left, right) of row y converted strip by strip, each strip's changed columns
+// recorded in `changes`: where a curve crosses a row twice, the columns between them keep
+// their bytes and need not go onto the canvas.
+void ConvertChangedToRgba(const TBitmap& bitmap, int y, int left, int right,
+                          std::vector<std::uint8_t>& rgba, ChangedRectangles& changes) {
+  const int strip = changes.StripWidth();
+  for (int start = left; start < right;) {
+    const int end = std::min(right, (start / strip + 1) * strip);
+    const auto [first, last] = ConvertToRgba(bitmap, y, start, end, rgba);
+    changes.Add(y, first, last);
+    start = end;
+  }
+}
+
+// About 32 layout columns a strip: narrow enough that a curve's band of rows is short in
+// each, wide enough that the strips of a row cost little to walk.
+int CopyStripWidth(double scale) {
+  return std::max(32, static_cast<int>(std::lround(32 * scale)));
+}
+
+// What putting a rectangle onto a canvas costs in Chromium, in pixels' worth of copying:
+// measured as about 0.6 us a call, 20 ns a row and 0.3 ns a pixel.
+constexpr ChangedRectangles::CopyCost CanvasCopyCost{2000, 67};
 
 // The picture's R, G, B, A bytes in the core's picture buffer, which the page reads.
 const std::uint8_t* KeepPicture(Core& core, const TBitmap& picture) {
@@ -464,38 +492,32 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   Core& core = TheCore();
   TBitmap& bitmap = Present(core, view).bitmap;
   std::vector<std::uint8_t>& rgba = Present(core, view).rgba;
-  std::array<std::int32_t, 4>& converted = core.converted[view];
+  std::vector<std::int32_t>& converted = core.converted[view];
   const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
   if (rgba.size() != size) {
     // A new or resized bitmap: everything.
     rgba.resize(size);
     for (int y = 0; y < bitmap.Height(); ++y) ConvertToRgba(bitmap, y, 0, bitmap.Width(), rgba);
-    converted = {0, 0, bitmap.Width(), bitmap.Height()};
+    converted.assign({1, 0, 0, bitmap.Width(), bitmap.Height()});
   } else {
+    ChangedRectangles& changes = core.changes[view];
+    changes.Reset(bitmap.Width(), CopyStripWidth(bitmap.Scale()));
     const RowSpans& changed = bitmap.ChangedArea();
-    const int endRow = changed.EndRow();
-    int left = bitmap.Width();
-    int right = 0;
-    int top = endRow;
-    int bottom = 0;
-    for (int y = changed.FirstRow(); y < endRow; ++y) {
-      if (changed.RowEmpty(y)) continue;
-      const auto [first, end] = ConvertToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba);
-      if (first >= end) continue;
-      left = std::min(left, first);
-      right = std::max(right, end);
-      top = std::min(top, y);
-      bottom = y + 1;
+    for (int y = changed.FirstRow(); y < changed.EndRow(); ++y) {
+      if (!changed.RowEmpty(y)) {
+        ConvertChangedToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba, changes);
+      }
     }
-    converted = left < right ? std::array<std::int32_t, 4>{left, top, right - left, bottom - top}
-                             : std::array<std::int32_t, 4>{0, 0, 0, 0};
+    changes.Joined(CanvasCopyCost, converted);
+    converted.insert(converted.begin(), static_cast<std::int32_t>(converted.size() / 4));
   }
   bitmap.ClearChangedArea();
   return rgba.data();
 }
 
-// The rectangle around the bytes that the view's last gs_view_rgba changed, as x, y,
-// width, height (the whole view after a new size); all 0 when nothing changed.
+// The rectangles whose bytes the view's last gs_view_rgba changed: their count, then x, y,
+// width and height of each (the whole view after a new size); a count of 0 when nothing
+// changed.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   return TheCore().converted[view].data();

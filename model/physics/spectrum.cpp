@@ -69,17 +69,6 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
                          scatteredWavelength, heights);
 }
 
-Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights) {
-  assert(std::isfinite(x) && std::isfinite(primaryWavelength));
-  return UnshiftedLineSum(x, primaryWavelength, heights);
-}
-
-double IntensityWithComptonLine(Extended unshiftedPart, double x, double scatteredWavelength,
-                                const LineHeights& heights) {
-  assert(std::isfinite(x) && std::isfinite(scatteredWavelength));
-  return WithComptonLine(unshiftedPart, x, scatteredWavelength, heights);
-}
-
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples) {
   UnshiftedLineSums fresh;

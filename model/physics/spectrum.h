@@ -26,14 +26,6 @@ struct LineHeights {
 };
 LineHeights LineHeightsAt(double photonEnergy);
 
-// SpectrumIntensity in two parts, for callers that evaluate many wavelengths while only the
-// scattered wavelength changes: the unshifted line's part (background and that line), which
-// depends on the primary wavelength and the energy alone, and the intensity that the
-// Compton line's terms make of it. Together they give SpectrumIntensity's bits.
-Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights);
-double IntensityWithComptonLine(Extended unshiftedPart, double x, double scatteredWavelength,
-                                const LineHeights& heights);
-
 // Fills samples 1..790 at i * 0.04 pm (stored at index i - 1) and returns the largest
 // intensity (the spectrum peak).
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,

@@ -237,22 +237,38 @@
     }
 
     // Only what the core converted since the last paint goes onto the canvas, read straight
-    // from the core's memory: at a ratio of 2 a whole view is 2.8 MB, a step changes a part.
-    // After a new scale the canvas needs all of the view (`whole`): the core may have
-    // converted only what changed in a bitmap it kept from that scale before.
+    // from the core's memory: at a ratio of 2 a whole view is 2.8 MB, a step changes a part,
+    // given as a few rectangles (a moved curve changes a band of rows in each column, not
+    // the rectangle around it). After a new scale the canvas needs all of the view
+    // (`whole`): the core may have converted only what changed in a bitmap it kept from that
+    // scale before.
     paint(whole = false) {
       const pointer = this.core._gs_view_rgba(this.view);
-      const [x, y, width, height] = whole ? [0, 0, this.canvas.width, this.canvas.height]
-        : new Int32Array(this.core.HEAPU8.buffer, this.core._gs_view_converted(this.view), 4);
-      if (width > 0 && height > 0) this.show(pointer, x, y, width, height);
+      if (whole) {
+        this.show(pointer, 0, 0, this.canvas.width, this.canvas.height);
+      } else {
+        const list = this.core._gs_view_converted(this.view);
+        const count = new Int32Array(this.core.HEAPU8.buffer, list, 1)[0];
+        const rectangles = new Int32Array(this.core.HEAPU8.buffer, list + 4, 4 * count);
+        for (let i = 0; i < 4 * count; i += 4) {
+          this.show(pointer, rectangles[i], rectangles[i + 1], rectangles[i + 2], rectangles[i + 3]);
+        }
+      }
       this.shown = pointer;
     }
 
     // The core's pixels at `pointer` within the rectangle onto the canvas.
     show(pointer, x, y, width, height) {
       const { width: columns, height: rows } = this.canvas;
-      const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, pointer, columns * rows * 4);
-      this.context.putImageData(new ImageData(pixels, columns, rows), 0, 0, x, y, width, height);
+      // One image over the core's buffer for as long as the buffer stays where it is.
+      if (this.image === undefined || this.imagePointer !== pointer ||
+          this.image.data.buffer !== this.core.HEAPU8.buffer ||
+          this.image.width !== columns || this.image.height !== rows) {
+        const pixels = new Uint8ClampedArray(this.core.HEAPU8.buffer, pointer, columns * rows * 4);
+        this.image = new ImageData(pixels, columns, rows);
+        this.imagePointer = pointer;
+      }
+      this.context.putImageData(this.image, 0, 0, x, y, width, height);
     }
   }
 
