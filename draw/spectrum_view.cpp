@@ -234,9 +234,10 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
   WuPolyline(canvas, CurrentViewPalette().Curve, points);
 }
 
-double UnshiftedLineSamples(const SpectrumSampleArray& whole, const UnshiftedLineSums& sums,
+double UnshiftedLineSamples(const SpectrumSampleArray& whole, UnshiftedLineSums& sums,
                             SpectrumSampleArray& samples) {
   assert(sums.Valid);
+  CompleteUnshiftedSums(sums);
   double peak = 0;
   for (std::size_t n = 0; n < samples.size(); ++n) {
     const double intensity = static_cast<double>(sums.Sums[n]);

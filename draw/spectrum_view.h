@@ -32,7 +32,7 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
 // The samples of the unshifted line alone (the background and that line, without the
 // Compton line) at the wavelengths of the whole spectrum's samples, from the sums
 // SampleSpectrum kept with them; returns their peak.
-double UnshiftedLineSamples(const SpectrumSampleArray& whole, const UnshiftedLineSums& sums,
+double UnshiftedLineSamples(const SpectrumSampleArray& whole, UnshiftedLineSums& sums,
                             SpectrumSampleArray& samples);
 
 // The cursor read-out for column x of the plot: the wavelength there in pm, in the General

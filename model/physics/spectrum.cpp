@@ -2,10 +2,12 @@
 // and rounded to double once at the end.
 #include "model/physics/spectrum.h"
 
+#include <array>
 #include <cassert>
 #include <cmath>
 
 #include "model/physics/constants.h"
+#include "model/physics/spectrum_estimate.h"
 
 namespace {
 
@@ -44,8 +46,16 @@ double WithComptonLine(Extended sum, Extended wavelength, Extended scattered,
   return static_cast<double>(sum);
 }
 
+// Sample i's wavelength, i from 1 to 790, computed once.
 double SampleWavelength(int i) {
-  return static_cast<double>(Extended(i) * SampleSpacing);
+  static const std::array<double, SpectrumSampleCount> wavelengths = [] {
+    std::array<double, SpectrumSampleCount> all{};
+    for (int n = 1; n <= SpectrumSampleCount; ++n) {
+      all[static_cast<std::size_t>(n - 1)] = static_cast<double>(Extended(n) * SampleSpacing);
+    }
+    return all;
+  }();
+  return wavelengths[static_cast<std::size_t>(i - 1)];
 }
 
 }  // namespace
@@ -69,6 +79,11 @@ double SpectrumIntensity(double x, double primaryWavelength, double scatteredWav
                          scatteredWavelength, heights);
 }
 
+Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights) {
+  assert(std::isfinite(x) && std::isfinite(primaryWavelength));
+  return UnshiftedLineSum(x, primaryWavelength, heights);
+}
+
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
                       SpectrumSampleArray& samples) {
   UnshiftedLineSums fresh;
@@ -82,8 +97,14 @@ double SampleSpectrum(double primaryWavelength, double scatteredWavelength, doub
   if (!unshifted.Valid || unshifted.PrimaryWavelength != primaryWavelength ||
       unshifted.PhotonEnergy != photonEnergy) {
     for (int i = 1; i <= SpectrumSampleCount; ++i) {
-      unshifted.Sums[static_cast<std::size_t>(i - 1)] =
-          UnshiftedLineSum(SampleWavelength(i), primaryWavelength, heights);
+      const auto n = static_cast<std::size_t>(i - 1);
+      const double x = SampleWavelength(i);
+      unshifted.Known[n] = !(ExtendedIsEmulated &&
+                             EstimateUnshiftedPart(x, primaryWavelength, unshifted.Estimates[n]));
+      if (unshifted.Known[n]) {
+        unshifted.Sums[n] = UnshiftedLineSum(x, primaryWavelength, heights);
+        if (ExtendedIsEmulated) unshifted.Estimates[n] = ExactTwoDoubles(unshifted.Sums[n]);
+      }
     }
     unshifted.Valid = true;
     unshifted.PrimaryWavelength = primaryWavelength;
@@ -91,11 +112,30 @@ double SampleSpectrum(double primaryWavelength, double scatteredWavelength, doub
   }
   double peak = 0;
   for (int i = 1; i <= SpectrumSampleCount; ++i) {
+    const auto n = static_cast<std::size_t>(i - 1);
     const double x = SampleWavelength(i);
-    const double y = WithComptonLine(unshifted.Sums[static_cast<std::size_t>(i - 1)], x,
-                                     scatteredWavelength, heights);
+    double y = 0;
+    if (!(ExtendedIsEmulated &&
+          CertainIntensity(unshifted.Estimates[n], x, scatteredWavelength, y))) {
+      if (!unshifted.Known[n]) {
+        unshifted.Sums[n] = UnshiftedLineSum(x, primaryWavelength, heights);
+        unshifted.Known[n] = true;
+      }
+      y = WithComptonLine(unshifted.Sums[n], x, scatteredWavelength, heights);
+    }
     if (y > peak) peak = y;
-    samples[i - 1] = SpectrumSample{x, y};
+    samples[n] = SpectrumSample{x, y};
   }
   return peak;
+}
+
+void CompleteUnshiftedSums(UnshiftedLineSums& unshifted) {
+  assert(unshifted.Valid);
+  const LineHeights heights = LineHeightsAt(unshifted.PhotonEnergy);
+  for (int i = 1; i <= SpectrumSampleCount; ++i) {
+    const auto n = static_cast<std::size_t>(i - 1);
+    if (unshifted.Known[n]) continue;
+    unshifted.Sums[n] = UnshiftedLineSum(SampleWavelength(i), unshifted.PrimaryWavelength, heights);
+    unshifted.Known[n] = true;
+  }
 }

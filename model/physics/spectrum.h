@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/physics/extended.h"
+#include "model/physics/two_doubles.h"
 
 struct SpectrumSample {
   double Wavelength = 0;  // pm
@@ -26,6 +27,10 @@ struct LineHeights {
 };
 LineHeights LineHeightsAt(double photonEnergy);
 
+// The unshifted line's part of the intensity at wavelength x (pm): the background and both
+// of that line's terms, in extended precision as the samples keep it.
+Extended UnshiftedLinePart(double x, double primaryWavelength, const LineHeights& heights);
+
 // Fills samples 1..790 at i * 0.04 pm (stored at index i - 1) and returns the largest
 // intensity (the spectrum peak).
 double SampleSpectrum(double primaryWavelength, double scatteredWavelength, double photonEnergy,
@@ -38,8 +43,15 @@ struct UnshiftedLineSums {
   bool Valid = false;
   double PrimaryWavelength = 0;
   double PhotonEnergy = 0;
+  // Where the extended type is emulated, a sample's extended part is computed only where an
+  // estimate cannot stand in for it (Known); otherwise always.
   std::array<Extended, SpectrumSampleCount> Sums{};
+  std::array<bool, SpectrumSampleCount> Known{};
+  std::array<TwoDoubles, SpectrumSampleCount> Estimates{};
 };
+
+// Computes every extended part not computed yet, for callers that read Sums.
+void CompleteUnshiftedSums(UnshiftedLineSums& unshifted);
 
 // The same samples, bit for bit, taking the unshifted line's part from `unshifted` while
 // the primary wavelength and the energy stay the same, and keeping it there otherwise.
