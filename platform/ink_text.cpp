@@ -76,11 +76,22 @@ Fit Measured(GlyphRun run) {
 
 // The largest size at which a line's letters, from an ascender's top to a descender's foot,
 // fit the box's height: the size a caption of the box stays near in every language.
+// Every caption asks for it twice, and many share a face and a box height: each answer is
+// kept.
 int LineFillingSize(Typeface typeface, int boxHeight) {
-  for (int size = 2 * boxHeight; size > 4; --size) {
-    if (InkOf(LayOutRun(typeface, size, 1.0, "lp")).Height() <= boxHeight) return size;
+  struct Answer {
+    Typeface typeface;
+    int boxHeight;
+    int size;
+  };
+  static std::vector<Answer> answers;
+  for (const Answer& answer : answers) {
+    if (answer.typeface == typeface && answer.boxHeight == boxHeight) return answer.size;
   }
-  return 4;
+  int size = 2 * boxHeight;
+  while (size > 4 && InkOf(LayOutRun(typeface, size, 1.0, "lp")).Height() > boxHeight) --size;
+  answers.push_back({typeface, boxHeight, std::max(size, 4)});
+  return answers.back().size;
 }
 
 bool FitsBox(const Fit& fit, int boxWidth, int boxHeight) {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -41,6 +43,26 @@
 
 namespace {
 
+// Bytes that a resize leaves as they come: a view's buffer is written whole by its
+// conversion before the page reads it, and zeroing it first would cost as much again at a
+// new scale (15 MB for a phone's three views).
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Arguments>
+  void construct(U* at, Arguments&&... arguments) {
+    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+  }
+};
+using RgbaBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 // The views in the order the page numbers them.
 enum View { Diagram = 0, Spectrum = 1, Setup = 2, ViewCount = 3 };
 
@@ -55,7 +77,7 @@ constexpr std::array<PictureId, ViewCount> Backgrounds = {PictureId::Diagram, Pi
 struct ViewAtScale {
   PackedPicture picture;
   TBitmap bitmap;
-  std::vector<std::uint8_t> rgba;
+  RgbaBytes rgba;
 };
 
 struct Core {
@@ -98,13 +120,13 @@ struct Core {
   // The measurement series, its plot and the last text handed out about it.
   MeasurementSeries series;
   TBitmap seriesPlot;
-  std::vector<std::uint8_t> seriesPlotRgba;
+  RgbaBytes seriesPlotRgba;
   std::string seriesText;
   // The page address's start positions and notes, and the last query handed out.
   StartAddressReading address;
   std::string query;
   // The last picture to keep ("Bild speichern…"), as R, G, B, A bytes, and its size.
-  std::vector<std::uint8_t> picture;
+  RgbaBytes picture;
   int pictureWidth = 0;
   int pictureHeight = 0;
 };
@@ -205,7 +227,7 @@ std::uint64_t RgbaWords(std::uint64_t pixels) {
 // changed area is where it may have drawn, and much of that often ends as it was, which
 // the page then need not put on its canvas.
 std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
-                                  std::vector<std::uint8_t>& rgba) {
+                                  RgbaBytes& rgba) {
   const std::uint32_t* pixel = bitmap.ScanLine(y);
   std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * bitmap.Width() * 4;
   // Two pixels at x, and their bytes in the buffer.
@@ -245,8 +267,8 @@ std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int ri
 // Columns [left, right) of row y converted strip by strip, each strip's changed columns
 // recorded in `changes`: where a curve crosses a row twice, the columns between them keep
 // their bytes and need not go onto the canvas.
-void ConvertChangedToRgba(const TBitmap& bitmap, int y, int left, int right,
-                          std::vector<std::uint8_t>& rgba, ChangedRectangles& changes) {
+void ConvertChangedToRgba(const TBitmap& bitmap, int y, int left, int right, RgbaBytes& rgba,
+                          ChangedRectangles& changes) {
   const int strip = changes.StripWidth();
   for (int start = left; start < right;) {
     const int end = std::min(right, (start / strip + 1) * strip);
@@ -491,7 +513,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
   TBitmap& bitmap = Present(core, view).bitmap;
-  std::vector<std::uint8_t>& rgba = Present(core, view).rgba;
+  RgbaBytes& rgba = Present(core, view).rgba;
   std::vector<std::int32_t>& converted = core.converted[view];
   const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
   if (rgba.size() != size) {
