@@ -25,8 +25,7 @@ const STEPS = 300;
 
 (async () => {
   const core = await GammastreuCore();
-  core._gs_start();
-  core._gs_set_scale(scale);
+  core._gs_start(scale, scale, scale);
   const separator = core._malloc(2);
   core.HEAPU8.set([','.charCodeAt(0), 0], separator);
   let angle = 60;
