@@ -94,6 +94,20 @@ void BitmapPixels::RestoreBackground(const BackgroundRows& picture) {
   drawn_.Clear();
 }
 
+void BitmapPixels::TakePixelsAsBackground(BitmapPixels&& drawn, const BackgroundRows& picture) {
+  assert(drawn.width_ == picture.Width() && drawn.height_ == picture.Height());
+  width_ = drawn.width_;
+  height_ = drawn.height_;
+  scale_ = drawn.scale_;
+  pixels_ = std::move(drawn.pixels_);
+  drawn = BitmapPixels();
+  drawn_.Resize(height_);
+  changed_.Resize(height_);
+  for (int y = 0; y < height_; ++y) changed_.Add(y, 0, width_);
+  backgroundId_ = picture.Id();
+  ShapeChanged();
+}
+
 void SizeToLayout(BitmapPixels& pixels, int layoutWidth, int layoutHeight, double scale) {
   pixels.SetScale(scale);
   pixels.SetWidth(DeviceLength(layoutWidth, scale));

@@ -80,6 +80,11 @@ class BitmapPixels {
   // Pixels outside the picture keep what was drawn there, as a full copy would keep them;
   // they are never restored, so the drawn area need not record them.
   void RestoreBackground(const BackgroundRows& picture);
+  // Takes the pixels of `drawn`, which are `picture`'s pixel for pixel at its size, and
+  // stands as a bitmap just restored from that picture, changed everywhere: a view made at
+  // a new scale from its background drawn there, without writing every pixel twice more.
+  // `drawn` is left empty.
+  void TakePixelsAsBackground(BitmapPixels&& drawn, const BackgroundRows& picture);
 
   const RowSpans& ChangedArea() const { return changed_; }
   // After the changed area has been put on the screen.

@@ -108,6 +108,26 @@ TEST(PackedPictureRestore, AnotherPictureIsCopiedInFull) {
   EXPECT_EQ(FirstDifference(view, picture), "");
 }
 
+// A view that takes its drawn background's pixels stands as one restored from the picture:
+// changed everywhere for the screen, and a drawing on it is taken back by the next restore
+// and nothing more.
+TEST(PackedPictureRestore, TakenPixelsStandAsJustRestored) {
+  TBitmap drawn = Fixture();
+  const PackedPicture packed(drawn);
+  TBitmap view;
+  view.TakePixelsAsBackground(std::move(drawn), packed);
+  EXPECT_EQ(drawn.Width(), 0);  // NOLINT(bugprone-use-after-move): the moved-from state
+  EXPECT_EQ(FirstDifference(view, Fixture()), "");
+  EXPECT_EQ(view.ChangedArea().PixelCount(), 23LL * view.Height());
+
+  view.ClearChangedArea();
+  view.RestoreBackground(packed);
+  EXPECT_TRUE(view.ChangedArea().Empty()) << "nothing was drawn, nothing to restore";
+  view.Canvas().SetPixel(3, 3, clBlack);
+  view.RestoreBackground(packed);
+  EXPECT_EQ(FirstDifference(view, Fixture()), "");
+}
+
 TEST(PackedPicture, MovingTakesThePixelsAndLeavesAnEmptyPicture) {
   PackedPicture packed{Fixture()};
   const std::uint64_t id = packed.Id();

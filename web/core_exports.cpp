@@ -147,8 +147,17 @@ ViewAtScale& Before(Core& core, int view) {
 // with its background picture drawn at that scale copied in at (0, 0).
 void MakeBitmap(Core& core, int view, double scale) {
   ViewAtScale& present = Present(core, view);
-  present.picture = PackedPicture(LoadPictureAt(Backgrounds[view], scale));
-  present.bitmap = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], present.picture);
+  TBitmap drawn = LoadPictureAt(Backgrounds[view], scale);
+  present.picture = PackedPicture(drawn);
+  // The drawn background becomes the view's pixels when it has the view's size, as the
+  // pictures have: a new bitmap's canvas, the picture's pixels written once.
+  present.bitmap = TBitmap();
+  if (drawn.Width() == DeviceLength(LayoutWidths[view], scale) &&
+      drawn.Height() == DeviceLength(LayoutHeights[view], scale)) {
+    present.bitmap.TakePixelsAsBackground(std::move(drawn), present.picture);
+  } else {
+    present.bitmap = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], present.picture);
+  }
   // A new size: the next gs_view_rgba converts everything.
   present.rgba.clear();
 }
