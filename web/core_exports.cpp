@@ -230,6 +230,28 @@ std::uint64_t RgbaWords(std::uint64_t pixels) {
          ((pixels & Blue) << 16);
 }
 
+// Every pixel of the bitmap as R, G, B, A bytes into the buffer, sized to it: nothing to
+// compare with.
+void ConvertAllToRgba(const TBitmap& bitmap, RgbaBytes& rgba) {
+  rgba.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4);
+  std::uint8_t* out = rgba.data();
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const std::uint32_t* pixel = bitmap.ScanLine(y);
+    int x = 0;
+    for (; x + 2 <= bitmap.Width(); x += 2, out += 8) {
+      std::uint64_t words;
+      std::memcpy(&words, pixel + x, 8);
+      words = RgbaWords(words);
+      std::memcpy(out, &words, 8);
+    }
+    if (x < bitmap.Width()) {
+      const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
+      std::memcpy(out, &word, 4);
+      out += 4;
+    }
+  }
+}
+
 // Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
 // the const bitmap, which leaves its records of changes alone. Returns the columns [first,
 // end) whose bytes differ from what the buffer held (first >= end if none): a step's
@@ -301,10 +323,7 @@ constexpr ChangedRectangles::CopyCost CanvasCopyCost{2000, 67};
 const std::uint8_t* KeepPicture(Core& core, const TBitmap& picture) {
   core.pictureWidth = picture.Width();
   core.pictureHeight = picture.Height();
-  core.picture.resize(static_cast<std::size_t>(picture.Width()) * picture.Height() * 4);
-  for (int y = 0; y < picture.Height(); ++y) {
-    ConvertToRgba(picture, y, 0, picture.Width(), core.picture);
-  }
+  ConvertAllToRgba(picture, core.picture);
   return core.picture.data();
 }
 
@@ -527,8 +546,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
   if (rgba.size() != size) {
     // A new or resized bitmap: everything.
-    rgba.resize(size);
-    for (int y = 0; y < bitmap.Height(); ++y) ConvertToRgba(bitmap, y, 0, bitmap.Width(), rgba);
+    ConvertAllToRgba(bitmap, rgba);
     converted.assign({1, 0, 0, bitmap.Width(), bitmap.Height()});
   } else {
     ChangedRectangles& changes = core.changes[view];
@@ -643,9 +661,7 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimal
   Core& core = TheCore();
   DrawSeriesPlot(core.seriesPlot, core.series, decimalSeparator);
   const TBitmap& plot = core.seriesPlot;
-  core.seriesPlotRgba.resize(static_cast<std::size_t>(plot.Width()) * plot.Height() * 4);
-  for (int y = 0; y < plot.Height(); ++y)
-    ConvertToRgba(plot, y, 0, plot.Width(), core.seriesPlotRgba);
+  ConvertAllToRgba(plot, core.seriesPlotRgba);
   return core.seriesPlotRgba.data();
 }
 
