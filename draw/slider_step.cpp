@@ -9,7 +9,6 @@ void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int z
                            const PackedPicture& spectrumPicture, ScatteredParts parts) {
   DrawMomentumDiagram(diagram, diagramPicture, state, zoom, parts);
 
-  spectrum.RestoreBackground(spectrumPicture);
   values.SpectrumPeak =
       SampleSpectrum(values.PrimaryWavelength, values.ScatteredWavelength, values.PhotonEnergy,
                      state.SpectrumSamples, state.SpectrumUnshiftedLine);
@@ -18,10 +17,10 @@ void DrawRecalculatedViews(ScatterState& state, ScatterCallValues& values, int z
     static SpectrumSampleArray unshiftedSamples;
     const double peak =
         UnshiftedLineSamples(state.SpectrumSamples, state.SpectrumUnshiftedLine, unshiftedSamples);
-    DrawSpectrumCurveAt(spectrum.Canvas(), unshiftedSamples, values.PrimaryWavelength,
-                        values.ScatteredWavelength, values.PhotonEnergy, peak, parts);
+    DrawSpectrumStep(spectrum, spectrumPicture, unshiftedSamples, values.PrimaryWavelength,
+                     values.ScatteredWavelength, values.PhotonEnergy, peak, parts);
     return;
   }
-  DrawSpectrumCurveAt(spectrum.Canvas(), state.SpectrumSamples, values.PrimaryWavelength,
-                      values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
+  DrawSpectrumStep(spectrum, spectrumPicture, state.SpectrumSamples, values.PrimaryWavelength,
+                   values.ScatteredWavelength, values.PhotonEnergy, values.SpectrumPeak);
 }

@@ -13,6 +13,8 @@
 #include "model/physics/extended.h"
 #include "model/physics/number_format.h"
 #include "model/physics/spectrum_in_double.h"
+#include "platform/bitmap.h"
+#include "platform/packed_picture.h"
 
 static_assert(StandardViewPalette.Curve == SpectrumCurveColor,
               "the standard profile draws the curve in its usual colour");
@@ -111,14 +113,22 @@ double DeviceRow(double intensity, double peak, double scale) {
          scale;
 }
 
-// Draws the stroke through the rows at the column edges, rows[b + 1] for edge b, as bands
-// one column wide whose height is the stroke's width across its slope.
-void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
-  BitmapPixels& bitmap = canvas.Bitmap();
-  const double scale = bitmap.Scale();
+// The stroke through the rows at the column edges, rows[b + 1] for edge b, as bands one
+// column wide whose height is the stroke's width across its slope: its top and bottom at
+// each column edge from the curve's first column to its last.
+struct CurveBand {
+  int firstColumn = 0;
+  int columns = 0;
+  std::array<double, kMostColumns + 1> tops{};
+  std::array<double, kMostColumns + 1> bottoms{};
+};
+
+void BandThroughRows(const TCanvas& canvas, const EdgeRows& rows, int columns, CurveBand& band) {
+  const double scale = canvas.Scale();
   const double half = canvas.DeviceWidth(1) * 0.5;
   // The curve starts at sample 1, the centre of layout column 1.
-  const int firstColumn = static_cast<int>(std::ceil(1.5 * scale - 0.5));
+  band.firstColumn = static_cast<int>(std::ceil(1.5 * scale - 0.5));
+  band.columns = columns;
   // A stroke of width w across a slope m is w * sqrt(1 + m^2) high. At an edge the
   // gentler of its two columns' slopes counts, so that a peak's tip, where a steep side
   // meets a flat top, is not drawn taller than the curve.
@@ -129,16 +139,23 @@ void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
     const double slope = std::min(std::fabs(before), std::fabs(after));
     return half * std::sqrt(1 + slope * slope);
   };
-  // The stroke's top and bottom at each column edge from the curve's first to its last.
-  static std::array<double, kMostColumns + 1> tops;
-  static std::array<double, kMostColumns + 1> bottoms;
-  for (int b = firstColumn; b <= columns; ++b) {
+  for (int b = band.firstColumn; b <= columns; ++b) {
     const double h = halfHeight(b);
     const double y = rows[static_cast<std::size_t>(b + 1)];
-    tops[static_cast<std::size_t>(b)] = y - h;
-    bottoms[static_cast<std::size_t>(b)] = y + h;
+    band.tops[static_cast<std::size_t>(b)] = y - h;
+    band.bottoms[static_cast<std::size_t>(b)] = y + h;
   }
-  ColumnBands(bitmap, CurrentViewPalette().Curve).FillColumns(firstColumn, columns, tops, bottoms);
+}
+
+void FillBand(TCanvas& canvas, const CurveBand& band, int first, int end) {
+  ColumnBands(canvas.Bitmap(), CurrentViewPalette().Curve)
+      .FillColumns(first, end, band.tops, band.bottoms);
+}
+
+void DrawCurveBands(TCanvas& canvas, const EdgeRows& rows, int columns) {
+  static CurveBand band;
+  BandThroughRows(canvas, rows, columns, band);
+  FillBand(canvas, band, band.firstColumn, columns);
 }
 
 int CurveColumns(const TCanvas& canvas) {
@@ -162,16 +179,12 @@ void DrawSampledCurveSmooth(TCanvas& canvas, const SpectrumSampleArray& samples,
   DrawCurveBands(canvas, rows, columns);
 }
 
-}  // namespace
-
-void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
-                         double primaryWavelength, double scatteredWavelength, double photonEnergy,
-                         double peak, ScatteredParts parts) {
+// The curve's device rows at the column edges at a scale other than 1, from the model
+// itself; kept while nothing they depend on changes.
+const EdgeRows& ScaledCurveRows(const TCanvas& canvas, double primaryWavelength,
+                                double scatteredWavelength, double photonEnergy, double peak,
+                                ScatteredParts parts) {
   const double scale = canvas.Scale();
-  if (scale == 1) {
-    DrawSpectrumCurve(canvas, samples, peak);
-    return;
-  }
   static EdgeRows rows;
   const int columns = CurveColumns(canvas);
   // The rows themselves, kept while the Compton line, the peak and what is hidden stay too: a
@@ -185,8 +198,7 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   if (drawn.key.Matches(scale, columns, primaryWavelength, photonEnergy) &&
       drawn.scatteredWavelength == scatteredWavelength && drawn.peak == peak &&
       drawn.parts == parts) {
-    DrawCurveBands(canvas, rows, columns);
-    return;
+    return rows;
   }
   // The unshifted line's part at every edge, kept while the scale, the width, the primary
   // wavelength and the energy stay: a step of the angle slider reuses it.
@@ -221,7 +233,96 @@ void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
   drawn.scatteredWavelength = scatteredWavelength;
   drawn.peak = peak;
   drawn.parts = parts;
-  DrawCurveBands(canvas, rows, columns);
+  return rows;
+}
+
+}  // namespace
+
+void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
+                         double primaryWavelength, double scatteredWavelength, double photonEnergy,
+                         double peak, ScatteredParts parts) {
+  if (canvas.Scale() == 1) {
+    DrawSpectrumCurve(canvas, samples, peak);
+    return;
+  }
+  DrawCurveBands(
+      canvas,
+      ScaledCurveRows(canvas, primaryWavelength, scatteredWavelength, photonEnergy, peak, parts),
+      CurveColumns(canvas));
+}
+
+void DrawSpectrumStep(TBitmap& spectrum, const PackedPicture& background,
+                      const SpectrumSampleArray& samples, double primaryWavelength,
+                      double scatteredWavelength, double photonEnergy, double peak,
+                      ScatteredParts parts) {
+  TCanvas& canvas = spectrum.Canvas();
+  if (canvas.Scale() == 1) {
+    spectrum.RestoreBackground(background);
+    DrawSpectrumCurve(canvas, samples, peak);
+    return;
+  }
+  const int columns = CurveColumns(canvas);
+  static CurveBand band;
+  BandThroughRows(
+      canvas,
+      ScaledCurveRows(canvas, primaryWavelength, scatteredWavelength, photonEnergy, peak, parts),
+      columns, band);
+  // The bands this function last drew on two bitmaps (a view's present scale and the one
+  // before, or a view and its full copy), each with its bitmap's serial after the drawing:
+  // while a bitmap's pixels are as it left them, a column whose edges stay keeps its pixels.
+  struct LastBand {
+    std::uint64_t serial = 0;
+    std::uint64_t background = 0;
+    TColor colour = 0;
+    CurveBand band;
+  };
+  static std::array<LastBand, 2> lastBands;
+  static std::size_t older = 0;
+  const TColor colour = CurrentViewPalette().Curve;
+  LastBand* found = nullptr;
+  for (LastBand& candidate : lastBands) {
+    if (candidate.serial != 0 && candidate.serial == spectrum.WriteSerial()) found = &candidate;
+  }
+  const bool inPlace = found != nullptr && found->background == background.Id() &&
+                       found->colour == colour && found->band.firstColumn == band.firstColumn &&
+                       found->band.columns == columns;
+  if (found == nullptr) found = &lastBands[older];
+  older = found == &lastBands[0] ? 1 : 0;
+  LastBand& last = *found;
+  if (!inPlace) {
+    spectrum.RestoreBackground(background);
+    FillBand(canvas, band, band.firstColumn, columns);
+  } else {
+    const auto edgeMoved = [&](int b) {
+      const auto n = static_cast<std::size_t>(b);
+      return __builtin_bit_cast(std::uint64_t, band.tops[n]) !=
+                 __builtin_bit_cast(std::uint64_t, last.band.tops[n]) ||
+             __builtin_bit_cast(std::uint64_t, band.bottoms[n]) !=
+                 __builtin_bit_cast(std::uint64_t, last.band.bottoms[n]);
+    };
+    // Runs of columns with a moved edge, joined across short gaps: each run is restored and
+    // drawn again, the same pixels as the whole curve restored and drawn.
+    constexpr int JoinedGap = 8;
+    int x = band.firstColumn;
+    while (x < columns) {
+      if (!edgeMoved(x) && !edgeMoved(x + 1)) {
+        ++x;
+        continue;
+      }
+      const int first = x;
+      int end = x + 1;
+      for (int next = end; next < columns && next < end + JoinedGap; ++next) {
+        if (edgeMoved(next) || edgeMoved(next + 1)) end = next + 1;
+      }
+      spectrum.RestoreBackgroundColumns(background, first, end);
+      FillBand(canvas, band, first, end);
+      x = end;
+    }
+  }
+  last.band = band;
+  last.colour = colour;
+  last.background = background.Id();
+  last.serial = spectrum.WriteSerial();
 }
 
 void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, double peak) {

@@ -6,7 +6,9 @@
 
 #include "draw/scattered_parts.h"
 #include "model/physics/spectrum.h"
+#include "platform/bitmap.h"
 #include "platform/canvas.h"
+#include "platform/packed_picture.h"
 
 inline constexpr TColor SpectrumCurveColor = 0x0000BE;  // dark red, RGB(190, 0, 0)
 
@@ -28,6 +30,15 @@ void DrawSpectrumCurve(TCanvas& canvas, const SpectrumSampleArray& samples, doub
 void DrawSpectrumCurveAt(TCanvas& canvas, const SpectrumSampleArray& samples,
                          double primaryWavelength, double scatteredWavelength, double photonEnergy,
                          double peak, ScatteredParts parts = ScatteredParts::Shown);
+
+// A slider step's curve over the background it is drawn on: the background restored and
+// the curve drawn, as DrawSpectrumCurveAt draws it. At a scale other than 1, where nothing
+// else wrote to the bitmap since this function's last curve on it, only the columns whose
+// stroke moved are restored and drawn again, which leaves the same pixels.
+void DrawSpectrumStep(TBitmap& spectrum, const PackedPicture& background,
+                      const SpectrumSampleArray& samples, double primaryWavelength,
+                      double scatteredWavelength, double photonEnergy, double peak,
+                      ScatteredParts parts = ScatteredParts::Shown);
 
 // The samples of the unshifted line alone (the background and that line, without the
 // Compton line) at the wavelengths of the whole spectrum's samples, from the sums

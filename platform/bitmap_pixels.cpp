@@ -25,6 +25,7 @@ BitmapPixels& BitmapPixels::operator=(BitmapPixels&& other) noexcept {
     backgroundId_ = 0;
     other.drawn_.Resize(0);
     other.changed_.Resize(0);
+    other.Wrote();
   }
   return *this;
 }
@@ -64,6 +65,7 @@ void BitmapPixels::Resize(int width, int height) {
 }
 
 void BitmapPixels::MarkAll() {
+  Wrote();
   for (int y = 0; y < height_; ++y) {
     drawn_.Add(y, 0, width_);
     changed_.Add(y, 0, width_);
@@ -92,6 +94,26 @@ void BitmapPixels::RestoreBackground(const BackgroundRows& picture) {
   }
   // Every pixel inside the picture is background again.
   drawn_.Clear();
+  Wrote();
+}
+
+void BitmapPixels::RestoreBackgroundColumns(const BackgroundRows& picture, int left, int right) {
+  if (backgroundId_ != picture.Id()) {
+    RestoreBackground(picture);
+    return;
+  }
+  const int columnsEnd = std::min({right, picture.Width(), width_});
+  const int endRow = std::min(drawn_.EndRow(), picture.Height());
+  for (int y = drawn_.FirstRow(); y < endRow; ++y) {
+    if (drawn_.RowEmpty(y)) continue;
+    const int from = std::max({drawn_.Left(y), left, 0});
+    const int to = std::min(drawn_.Right(y), columnsEnd);
+    if (from < to) {
+      picture.CopyRow(y, from, to, MutableRow(y) + from);
+      changed_.Add(y, from, to);
+    }
+  }
+  Wrote();
 }
 
 void BitmapPixels::TakePixelsAsBackground(BitmapPixels&& drawn, const BackgroundRows& picture) {
@@ -105,6 +127,7 @@ void BitmapPixels::TakePixelsAsBackground(BitmapPixels&& drawn, const Background
   changed_.Resize(height_);
   for (int y = 0; y < height_; ++y) changed_.Add(y, 0, width_);
   backgroundId_ = picture.Id();
+  Wrote();
   ShapeChanged();
 }
 

@@ -72,6 +72,7 @@ class BitmapPixels {
   std::uint32_t* WriteRow(int y, int left, int right) {
     drawn_.Add(y, left, right);
     changed_.Add(y, left, right);
+    Wrote();
     return MutableRow(y);
   }
 
@@ -85,6 +86,14 @@ class BitmapPixels {
   // a new scale from its background drawn there, without writing every pixel twice more.
   // `drawn` is left empty.
   void TakePixelsAsBackground(BitmapPixels&& drawn, const BackgroundRows& picture);
+  // Restores, as RestoreBackground, only columns [left, right), when the pixels were last
+  // restored from this picture (else all of it, as RestoreBackground): for a drawing that
+  // knows which of its columns it will draw differently. The drawn area keeps the other
+  // columns.
+  void RestoreBackgroundColumns(const BackgroundRows& picture, int left, int right);
+  // Changes with every write to these pixels and is never the same for two bitmaps: a
+  // drawing that finds the serial it left knows that the pixels are as it left them.
+  std::uint64_t WriteSerial() const { return serial_; }
 
   const RowSpans& ChangedArea() const { return changed_; }
   // After the changed area has been put on the screen.
@@ -101,6 +110,7 @@ class BitmapPixels {
   std::uint32_t* MutableRow(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
   void Resize(int width, int height);
   void MarkAll();
+  void Wrote() { serial_ = ++lastSerial_; }
 
   int width_ = 0;
   int height_ = 0;
@@ -110,6 +120,8 @@ class BitmapPixels {
   RowSpans changed_;
   // The picture of the last restore (its Id): another picture needs a full copy.
   std::uint64_t backgroundId_ = 0;
+  std::uint64_t serial_ = 0;
+  static inline std::uint64_t lastSerial_ = 0;
 };
 
 // Gives fresh pixels the scale and the device size of a layout width and height

@@ -273,6 +273,22 @@ TEST_F(IncrementalViews, DirectPixelWritesMakeTheNextRestoreCopyEverything) {
   EXPECT_EQ(views.setup.ScanLine(400)[10], setupFull_.ScanLine(400)[10]);
 }
 
+// At other scales a step draws again only the spectrum's columns whose stroke moved; a
+// write between two steps (through the pixel words, or a step drawn on another bitmap)
+// must not leave its trace or a stale column behind.
+TEST_P(IncrementalViewsScaled, TheSpectrumsKeptColumnsSurviveWritesBetweenSteps) {
+  ViewBitmaps views = Fresh();
+  ViewBitmaps other = Fresh();
+  Step(views, {-50, 3000, 20}, true);
+  Step(views, {-51, 3000, 20}, true);
+  views.spectrum.ScanLine(3)[views.spectrum.Width() - 3] = 0xFF123456u;
+  Step(other, {10, 5000, 20}, true);
+  Step(views, {-52, 3000, 20}, true);
+  ViewBitmaps full = Fresh();
+  FullStep(full, {-52, 3000, 20}, true);
+  EXPECT_EQ(FirstDifference(views.spectrum, full.spectrum), "");
+}
+
 // Another background picture than the last one restored from is copied in full.
 TEST_F(IncrementalViews, ARestoreFromAnotherPictureCopiesAllOfIt) {
   TBitmap bitmap = ViewBitmapOver(480, 340, diagramPicture_);

@@ -128,6 +128,32 @@ TEST(PackedPictureRestore, TakenPixelsStandAsJustRestored) {
   EXPECT_EQ(FirstDifference(view, Fixture()), "");
 }
 
+// Restoring some columns puts the picture back there and nowhere else, and records only
+// those as changed; from another picture it restores everything.
+TEST(PackedPictureRestore, ColumnsComeBackAloneFromTheSamePicture) {
+  const TBitmap picture = Fixture();
+  const PackedPicture packed(picture);
+  TBitmap view = SizedBitmap(23, picture.Height());
+  view.RestoreBackground(packed);
+  for (int y = 0; y < picture.Height(); ++y) {
+    view.Canvas().SetPixel(2, y, clBlack);
+    view.Canvas().SetPixel(12, y, clBlack);
+  }
+  view.ClearChangedArea();
+  view.RestoreBackgroundColumns(packed, 10, 15);
+  const TBitmap& restored = view;  // read through const: writing access marks everything
+  EXPECT_EQ(restored.ChangedArea().Left(0), 10);
+  EXPECT_EQ(restored.ChangedArea().Right(0), 13);
+  for (int y = 0; y < picture.Height(); ++y) {
+    EXPECT_EQ(restored.ScanLine(y)[12], picture.ScanLine(y)[12]) << y;
+    EXPECT_EQ(restored.ScanLine(y)[2], PixelFromColor(clBlack)) << y;
+  }
+
+  TBitmap other = SizedBitmap(23, picture.Height());
+  view.RestoreBackgroundColumns(PackedPicture(other), 10, 15);
+  EXPECT_EQ(FirstDifference(view, other), "");
+}
+
 TEST(PackedPicture, MovingTakesThePixelsAndLeavesAnEmptyPicture) {
   PackedPicture packed{Fixture()};
   const std::uint64_t id = packed.Id();
