@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/physics/constants.h"
+#include "model/physics/line_terms.h"
 #include "model/physics/spectrum_estimate.h"
 
 namespace {
@@ -17,33 +18,20 @@ constexpr Extended SampleSpacing = Extended(0xa.3d70a3d70a3d70ap-8L);  // 0.04 p
 [[maybe_unused]] constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
 [[maybe_unused]] constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
 
-// A Gaussian term whose exponent lies below this adds nothing: e^-64 times a height of at
-// most 18 is below 3e-27, far under half an extended ulp of the sum (at least 1, so half an
-// ulp is at least 2^-64, about 5.4e-20), and adding it rounds back to the same sum. Skipping
-// the exponential there gives the same bits and saves nine tenths of the exponentials.
-constexpr Extended NegligibleExponent = -64;
-
-// e^exponent times height, or 0 where that cannot change a sum of at least 1.
-Extended GaussianTerm(Extended exponent, Extended height) {
-  if (exponent < NegligibleExponent) return 0;
-  return Exp(exponent) * height;
+Extended ExtendedExp(Extended x) {
+  return Exp(x);
 }
 
 // The sum up to and including the unshifted line's terms.
 Extended UnshiftedLineSum(Extended wavelength, Extended primary, const LineHeights& heights) {
-  const Extended s0 = (wavelength - primary) * (wavelength - primary);
-  Extended sum = GaussianTerm(-(s0 * 25), heights.Unshifted) + 1;
-  sum = (2 / ((s0 * 2) + 1)) + sum;
-  return sum;
+  return UnshiftedLineSumOf(wavelength, primary, heights.Unshifted, ExtendedExp);
 }
 
-// That sum with the Compton line's terms added.
+// That sum with the Compton line's terms added, rounded to double once.
 double WithComptonLine(Extended sum, Extended wavelength, Extended scattered,
                        const LineHeights& heights) {
-  const Extended s1 = (wavelength - scattered) * (wavelength - scattered);
-  sum = GaussianTerm(-(s1 * 20), heights.Compton) + sum;
-  sum = (4 / ((s1 * 2) + 1)) + sum;
-  return static_cast<double>(sum);
+  return static_cast<double>(
+      WithComptonLineOf(sum, wavelength, scattered, heights.Compton, ExtendedExp));
 }
 
 // Sample i's wavelength, i from 1 to 790, computed once.

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/physics/line_terms.h"
+
 namespace {
 
 // A Gaussian's exponent -k s lies surely below -64 where k s exceeds 64 by more than the
 // few roundings between s and its extended value.
 bool SurelyNegligible(double s, double k) {
-  return s * k > 64 * (1 + 0x1p-40);
+  return s * k > -NegligibleGaussianExponent * (1 + 0x1p-40);
 }
 
 // (x - centre)^2 and the line's quotient n / (2 s + 1), exactly up to 2^-100 or so.

@@ -4,19 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/physics/line_terms.h"
+
 namespace {
-
 constexpr double RestEnergy = 511000;  // eV
-
-// A Gaussian term whose exponent lies below this adds nothing to a sum of at least 1 in
-// double, as in the extended sum.
-constexpr double NegligibleExponent = -64;
-
-double GaussianTerm(double exponent, double height) {
-  if (exponent < NegligibleExponent) return 0;
-  return PortableExp(exponent) * height;
-}
-
 }  // namespace
 
 LineHeightsInDouble LineHeightsInDoubleAt(double photonEnergy) {
@@ -25,22 +16,16 @@ LineHeightsInDouble LineHeightsInDoubleAt(double photonEnergy) {
 
 double UnshiftedLinePartInDouble(double x, double primaryWavelength,
                                  const LineHeightsInDouble& heights) {
-  const double s0 = (x - primaryWavelength) * (x - primaryWavelength);
-  double sum = GaussianTerm(-(s0 * 25), heights.Unshifted) + 1;
-  sum = (2 / ((s0 * 2) + 1)) + sum;
-  return sum;
+  return UnshiftedLineSumOf(x, primaryWavelength, heights.Unshifted, PortableExp);
 }
 
 double IntensityWithComptonLineInDouble(double unshiftedPart, double x, double scatteredWavelength,
                                         const LineHeightsInDouble& heights) {
-  const double s1 = (x - scatteredWavelength) * (x - scatteredWavelength);
-  double sum = GaussianTerm(-(s1 * 20), heights.Compton) + unshiftedPart;
-  sum = (4 / ((s1 * 2) + 1)) + sum;
-  return sum;
+  return WithComptonLineOf(unshiftedPart, x, scatteredWavelength, heights.Compton, PortableExp);
 }
 
 double PortableExp(double x) {
-  assert(x >= NegligibleExponent && x <= 0);
+  assert(x >= NegligibleGaussianExponent && x <= 0);
   // x = k ln 2 + r with |r| <= ln 2 / 2. ln 2's high part has its last 32 bits zero, so
   // k times it is exact for the k of this range, and the reduction loses nothing.
   constexpr double Ln2High = 0x1.62e42feep-1;
