@@ -19,6 +19,7 @@ class ChangedRectangles {
 
   // For a bitmap `width` columns wide, in strips of `stripWidth` columns; all empty.
   ChangedRectangles(int width, int stripWidth);
+  ChangedRectangles() = default;  // for no bitmap yet: Reset gives it one
   // Empty again, for a bitmap `width` columns wide in strips of `stripWidth`; keeps its
   // memory.
   void Reset(int width, int stripWidth);

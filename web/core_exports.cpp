@@ -92,8 +92,7 @@ struct Core {
   // then x, y, width and height of each: the page puts only those on its canvas. Kept with
   // the strips they are joined from, so that a step allocates nothing.
   std::array<std::vector<std::int32_t>, ViewCount> converted;
-  std::array<ChangedRectangles, ViewCount> changes{ChangedRectangles(0, 1), ChangedRectangles(0, 1),
-                                                   ChangedRectangles(0, 1)};
+  std::array<ChangedRectangles, ViewCount> changes;
   // The last computation's model values and zoom, and the setup view's angle position:
   // what the views were drawn from, so that their descriptions need no second computation.
   ScatterState state;
@@ -149,8 +148,9 @@ void MakeBitmap(Core& core, int view, double scale) {
   ViewAtScale& present = Present(core, view);
   TBitmap drawn = LoadPictureAt(Backgrounds[view], scale);
   present.picture = PackedPicture(drawn);
-  // The drawn background becomes the view's pixels when it has the view's size, as the
-  // pictures have: a new bitmap's canvas, the picture's pixels written once.
+  // The drawn background becomes the view's pixels where it has the view's size (a stored
+  // picture may be smaller or larger): a new bitmap's canvas, the picture's pixels written
+  // once.
   present.bitmap = TBitmap();
   if (drawn.Width() == DeviceLength(LayoutWidths[view], scale) &&
       drawn.Height() == DeviceLength(LayoutHeights[view], scale)) {
@@ -230,25 +230,29 @@ std::uint64_t RgbaWords(std::uint64_t pixels) {
          ((pixels & Blue) << 16);
 }
 
+// Pixels [first, end) of a row as R, G, B, A bytes at out + 4 * first, two at a time.
+void CopyAsRgba(const std::uint32_t* pixel, std::uint8_t* out, int first, int end) {
+  int x = first;
+  for (; x + 2 <= end; x += 2) {
+    std::uint64_t words;
+    std::memcpy(&words, pixel + x, 8);
+    words = RgbaWords(words);
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &words, 8);
+  }
+  if (x < end) {
+    const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
+    std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
+  }
+}
+
 // Every pixel of the bitmap as R, G, B, A bytes into the buffer, sized to it: nothing to
 // compare with.
 void ConvertAllToRgba(const TBitmap& bitmap, RgbaBytes& rgba) {
-  rgba.resize(static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4);
-  std::uint8_t* out = rgba.data();
+  const auto rowBytes = static_cast<std::size_t>(bitmap.Width()) * 4;
+  rgba.resize(rowBytes * bitmap.Height());
   for (int y = 0; y < bitmap.Height(); ++y) {
-    const std::uint32_t* pixel = bitmap.ScanLine(y);
-    int x = 0;
-    for (; x + 2 <= bitmap.Width(); x += 2, out += 8) {
-      std::uint64_t words;
-      std::memcpy(&words, pixel + x, 8);
-      words = RgbaWords(words);
-      std::memcpy(out, &words, 8);
-    }
-    if (x < bitmap.Width()) {
-      const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
-      std::memcpy(out, &word, 4);
-      out += 4;
-    }
+    CopyAsRgba(bitmap.ScanLine(y), rgba.data() + static_cast<std::size_t>(y) * rowBytes, 0,
+               bitmap.Width());
   }
 }
 
@@ -283,15 +287,7 @@ std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int ri
   int end = right;
   while (end - 2 >= first && held(end - 2) == RgbaWords(pixels(end - 2))) end -= 2;
   while (end > first && same(end - 1)) --end;
-  int x = first;
-  for (; x + 2 <= end; x += 2) {
-    const std::uint64_t words = RgbaWords(pixels(x));
-    std::memcpy(out + static_cast<std::size_t>(x) * 4, &words, 8);
-  }
-  if (x < end) {
-    const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
-    std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
-  }
+  CopyAsRgba(pixel, out, first, end);
   return {first, end};
 }
 

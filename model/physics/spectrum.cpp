@@ -18,6 +18,7 @@ constexpr Extended SampleSpacing = Extended(0xa.3d70a3d70a3d70ap-8L);  // 0.04 p
 [[maybe_unused]] constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
 [[maybe_unused]] constexpr double MaxPhotonEnergy = EnergyPositionMax * 100.0;
 
+// Exp as one function that the terms can take (Exp itself is overloaded).
 Extended ExtendedExp(Extended x) {
   return Exp(x);
 }
