@@ -1,7 +1,7 @@
 // Assembles the one-file page: the HTML template with its style sheet, the core (the
-// emscripten output, its WebAssembly module taken out, gzip-compressed and unpacked by
-// unpack_core.js), the front end's scripts and the stored pictures put in place of their
-// markers.
+// emscripten output, its WebAssembly module taken out, gzip-compressed and compiled by
+// compile_core.js first in the page), the front end's scripts and the stored pictures put
+// in place of their markers.
 // Usage: node assemble_page.js <page folder> <core.js> <info.jpg> <output.html>
 'use strict';
 const fs = require('fs');
@@ -30,24 +30,30 @@ const pageScripts = ['device_scale.js', 'column_layout.js', 'page_fit.js', 'hit_
                      'lesson_tools.js', 'settings.js', 'text_fit.js', 'predict.js'];
 
 // The module inside the core, as emscripten's single-file output holds it: its data URI
-// empties, and the compressed module goes to the unpacker.
-function packedCore(coreFile) {
+// empties, the compressed module goes to the script that compiles it first in the page, and
+// the core takes that compiled module.
+function splitCore(coreFile) {
   const core = read(coreFile);
   const moduleUri = /(wasmBinaryFile\s*=\s*"data:application\/octet-stream;base64,)([A-Za-z0-9+/=]+)"/;
   const found = moduleUri.exec(core);
   if (!found) throw new Error('no WebAssembly module inside ' + coreFile);
   const module = Buffer.from(found[2], 'base64');
   const packed = zlib.gzipSync(module, { level: 9 }).toString('base64');
-  const unpacker = read(path.join(__dirname, 'unpack_core.js'));
-  if (!unpacker.includes("'PACKED_CORE_MODULE'")) throw new Error('unpack_core.js lost its marker');
-  return core.replace(moduleUri, '$1"') + '\n' + unpacker.replace("'PACKED_CORE_MODULE'", `'${packed}'`);
+  const compiler = read(path.join(__dirname, 'compile_core.js'));
+  if (!compiler.includes("'PACKED_CORE_MODULE'")) throw new Error('compile_core.js lost its marker');
+  return {
+    module: compiler.replace("'PACKED_CORE_MODULE'", `'${packed}'`),
+    core: core.replace(moduleUri, '$1"') + '\n' + read(path.join(__dirname, 'instantiate_core.js')),
+  };
 }
+const split = splitCore(corePath);
 
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css', 'lesson_tools.css', 'settings.css',
                 'predict.css']
     .map((file) => read(path.join(pageDir, file))).join('\n'),
-  '/*CORE*/': inlineScript(packedCore(corePath)),
+  '/*CORE_MODULE*/': inlineScript(split.module),
+  '/*CORE*/': inlineScript(split.core),
   '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
