@@ -291,3 +291,33 @@ std::vector<InkFit> InkFitsMade() {
   }
   return fits;
 }
+
+std::vector<SavedInkFit> SavedInkFitsMade() {
+  std::vector<SavedInkFit> saved;
+  for (const Known& k : KnownFits()) {
+    const Fit& fit = k.fit;
+    saved.push_back({k.text, static_cast<int>(k.typeface), k.width, k.height,
+                     static_cast<int>(k.sizing.rule), k.sizing.size, fit.run.pixelSize,
+                     static_cast<int>(std::lround(fit.run.stretch * 100)), fit.ink.left,
+                     fit.ink.top, fit.ink.right, fit.ink.bottom, fit.top, fit.lineFillingSize});
+  }
+  return saved;
+}
+
+void TakeSavedInkFits(std::span<const SavedInkFit> fits) {
+  std::vector<Known>& known = KnownFits();
+  for (const SavedInkFit& saved : fits) {
+    const auto typeface = static_cast<Typeface>(saved.typeface);
+    const Sizing sizing{static_cast<Sizing::Rule>(saved.rule), saved.ruleSize};
+    Fit fit{LayOutRun(typeface, saved.pixelSize, saved.stretchPercent / 100.0, saved.text),
+            {saved.inkLeft, saved.inkTop, saved.inkRight, saved.inkBottom},
+            saved.countedTop,
+            saved.lineFillingSize};
+    known.push_back({std::string(saved.text), typeface, saved.boxWidth, saved.boxHeight, sizing,
+                     std::move(fit)});
+  }
+}
+
+void ForgetInkFits() {
+  KnownFits().clear();
+}

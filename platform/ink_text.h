@@ -2,6 +2,7 @@
 // that a picture's description gives, at the scale of the bitmap they are drawn on.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,3 +46,25 @@ struct InkFit {
   int lineFillingSize;  // the largest size at which "lp" fits the box's height
 };
 std::vector<InkFit> InkFitsMade();
+
+// A caption's fit as one run of the program found it, for a later run to take without the
+// search: the text, face and box it was fitted to and how its size was chosen, and what the
+// search came to (size, stretch, ink and the size at which "lp" fills the box). A build
+// writes the fits of its pictures in every language (pictures/saved_fits) for its own runs.
+struct SavedInkFit {
+  std::string_view text;
+  int typeface;  // a Typeface
+  int boxWidth, boxHeight;
+  int rule, ruleSize;  // filling the box, at most ruleSize, or exactly ruleSize
+  int pixelSize, stretchPercent;
+  int inkLeft, inkTop, inkRight, inkBottom;  // relative to the run's origin
+  int countedTop;  // the ink's top as the fit counts it (an accent may rise above it)
+  int lineFillingSize;
+};
+// Every fit made or taken so far in this run; the texts stay valid until the next fit.
+std::vector<SavedInkFit> SavedInkFitsMade();
+// Takes fits an earlier run saved: a caption whose fit is among them is drawn without
+// measuring. The glyphs are laid out again from the saved size and stretch.
+void TakeSavedInkFits(std::span<const SavedInkFit> fits);
+// Forgets every fit made or taken, so that the next ones are searched again.
+void ForgetInkFits();

@@ -34,6 +34,7 @@
 #include "model/physics/scatter_state.h"
 #include "pictures/info_picture.h"
 #include "pictures/load_picture.h"
+#include "pictures/saved_fits/saved_fits.h"
 #include "platform/bitmap.h"
 #include "platform/canvas.h"
 #include "platform/changed_rectangles.h"
@@ -331,6 +332,11 @@ extern "C" {
 // them): the page starts at the scales it shows, so that no background is drawn twice.
 EMSCRIPTEN_KEEPALIVE void gs_start(double diagram, double spectrum, double setup) {
   Core& core = TheCore();
+  // The captions' fits come with the page: its first pictures at a scale other than 1, or in
+  // English, are drawn without searching each caption's size.
+  static bool fitsTaken = false;
+  if (!fitsTaken) TakeSavedInkFits(SavedFitsOfThisBuild());
+  fitsTaken = true;
   const std::array<double, ViewCount> scales = {DrawableScale(diagram), DrawableScale(spectrum),
                                                 DrawableScale(setup)};
   for (int view = 0; view < ViewCount; ++view) MakeBitmap(core, view, scales[view]);
