@@ -8,7 +8,7 @@
 // Usage: NODE_PATH=tests/web/node_modules node bench/web_page.js [--device-pixel-ratio R]
 //        [--fit WIDTHxHEIGHT] [--phone] [--cpu-slowdown N] [--profile PREFIX]
 //        [--colour-profile standard|projektor] [--browser-languages LIST]
-//        [build-web/gammastreu.html]
+//        [--against OTHER_PAGE] [build-web/gammastreu.html]
 // (scripts/test installs puppeteer-core there; scripts/build-web builds the page.) The ratio
 // (1 unless given) is the browser screen's: the views are drawn at it, R x R times the pixels.
 // The page opens 1:1 ("?massstab=1"); with --fit it opens fitted to a browser window of that
@@ -18,6 +18,9 @@
 // ("?layout=fenster") and the switch between the layouts on a phone turned and a tablet turned.
 // --colour-profile opens the page in that colour profile ("?profil="); either way the switch
 // to the other profile and back is timed as well.
+// --against opens another build of the page (an older one, say) in turn with this one, as
+// often, and gives the ratio of the two first frames' medians: the machine's drift in those
+// minutes reaches both alike.
 // --cpu-slowdown N has Chromium run the page N times slower, standing in for a slow school
 // laptop. --profile writes Chromium's CPU profiles of one opening and of the steps to
 // PREFIX-startup.cpuprofile and PREFIX-steps.cpuprofile, with --phone also of the switches to
@@ -75,6 +78,12 @@ if (!/^[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*(,[A-Za-z]{2,3}(-[A-Za-z0-9]{2,8})*)*$/.
   console.error('--browser-languages takes language tags separated by commas, such as en-US,en');
   process.exit(2);
 }
+const againstAt = args.indexOf('--against');
+const againstPage = againstAt >= 0 ? args.splice(againstAt, 2)[1] : null;
+if (againstAt >= 0 && !(againstPage && fs.existsSync(againstPage))) {
+  console.error('--against takes the file of another page');
+  process.exit(2);
+}
 const windowSize = phone ? { width: PHONE.width, height: PHONE.height }
   : fitTo ? { width: Number(fitTo[1]), height: Number(fitTo[2]) } : { width: 1100, height: 760 };
 const deviceRatio = phone ? PHONE.deviceScaleFactor : ratio;
@@ -103,6 +112,7 @@ const budgets = {
   step: slowdown === 1 && (phone || ratio === 1 || (ratio === 2 && fitName === '1920x1080'))
     ? { '1:1': 0.5, '3840x2160': 2, '1920x1080': ratio === 2 ? 2 : undefined, phone: 3 }[fitName]
     : undefined,
+  firstFrameRatio: slowdown === 1 && ['1:1', '3840x2160'].includes(fitName) ? 0.5 : undefined,
   stepP95: slowdown === 4 && ratio === 1 && fitName === '3840x2160' ? 12 : undefined,
   languageSwitch: slowdown === 1 ? 100 : undefined,
 };
@@ -197,8 +207,8 @@ async function main() {
     if (slowdown !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     await cdp.send('Emulation.setUserAgentOverride',
                    { userAgent: await browser.userAgent(), acceptLanguage: browserLanguages });
-    const open = async (address) => {
-      await tab.goto(pathToFileURL(page).href + address);
+    const open = async (address, file = page) => {
+      await tab.goto(pathToFileURL(file).href + address);
       return tab.evaluate(async () => {
         await window.gammastreu.ready;
         while (window.gammastreu.firstFrameAt === undefined) {
@@ -214,7 +224,12 @@ async function main() {
     };
     const fittedFirstFrames = phone ? await firstFrameOf('?layout=fenster') : null;
     const switches = phone ? await timeSwitches(tab, cdp) : null;
-    const firstFrames = await firstFrameOf(query);
+    const againstFrames = [];
+    const firstFrames = againstPage ? [] : await firstFrameOf(query);
+    for (let i = 0; againstPage && i < LOADS; ++i) {
+      firstFrames.push(await open(query));
+      againstFrames.push(await open(query, againstPage));
+    }
     await profiled(cdp, 'startup', () => open(query));
 
     // Each step is one key press on the slider, timed around its synchronous handler:
@@ -299,6 +314,12 @@ async function main() {
     const firstFrame = median(firstFrames);
     console.log(`first frame after opening: median ${firstFrame.toFixed(1)} ms over ${LOADS} loads` +
                 against(firstFrame, budgets.firstFrame));
+    if (againstPage) {
+      const ratio = firstFrame / median(againstFrames);
+      console.log(`first frame of ${againstPage}, opened in turn: median ` +
+                  `${median(againstFrames).toFixed(1)} ms; this page's takes ${ratio.toFixed(2)} of it` +
+                  against(ratio, budgets.firstFrameRatio));
+    }
     console.log(`colour profile ${colourProfile}; one switch (to the other, back, ...): median ` +
                 `${median(profileSwitches).toFixed(1)} ms${against(median(profileSwitches), 100)}, ` +
                 `worst ${Math.max(...profileSwitches).toFixed(1)} ms over ${profileSwitches.length}`);
