@@ -11,6 +11,23 @@ namespace {
 // as three pixels, and every run is one more step when a row is put back.
 constexpr int MinSameColourRun = 8;
 
+// How many pixels from x on have row[x]'s colour. A picture is mostly long stretches of
+// white, so four pixels are compared at a time while they last, then two, then one.
+int SameColourRun(const std::uint32_t* row, int x, int width) {
+  const std::uint32_t colour = row[x];
+  const std::uint64_t pair = (std::uint64_t{colour} << 32) | colour;
+  const auto pairAt = [row](int at) {
+    std::uint64_t two;
+    std::memcpy(&two, row + at, sizeof two);
+    return two;
+  };
+  int end = x + 1;
+  while (end + 4 <= width && pairAt(end) == pair && pairAt(end + 2) == pair) end += 4;
+  while (end + 2 <= width && pairAt(end) == pair) end += 2;
+  while (end < width && row[end] == colour) ++end;
+  return end - x;
+}
+
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> last{0};
   return ++last;
@@ -27,8 +44,7 @@ PackedPicture::PackedPicture(const BitmapPixels& picture)
     bool inLiteral = false;
     int x = 0;
     while (x < width_) {
-      int same = 1;
-      while (x + same < width_ && row[x + same] == row[x]) ++same;
+      const int same = SameColourRun(row, x, width_);
       if (same >= MinSameColourRun) {
         runs_.push_back({x, -1, row[x]});
         inLiteral = false;
