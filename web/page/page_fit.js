@@ -110,6 +110,9 @@ const PageFit = (function () {
   // transforms, so that the browser lays the page out once for all of them, not once each.
   function placeInColumn(elements) {
     const { ratio } = state;
+    // Read before anything is written: a read after a write would have the browser compute
+    // the page's style again, once for every element.
+    const margins = elements.map(({ element }) => parseFloat(getComputedStyle(element).marginTop) || 0);
     const sized = elements.map(({ element, deviceWidth, deviceHeight }) => {
       const shrink = Math.min(1, state.column / (deviceWidth / ratio));
       const shown = [(deviceWidth / ratio) * shrink, (deviceHeight / ratio) * shrink];
@@ -119,11 +122,10 @@ const PageFit = (function () {
       element.style.height = `${height}px`;
       return { element, shown, width, height };
     });
-    for (const { element, shown, height } of sized) {
-      const margin = parseFloat(getComputedStyle(element).marginTop) || 0;
+    sized.forEach(({ element, shown, height }, index) => {
       form.style.setProperty(`--${element.id}-row`,
-                             `${Math.ceil(Math.max(height, shown[1]) + margin)}px`);
-    }
+                             `${Math.ceil(Math.max(height, shown[1]) + margins[index])}px`);
+    });
     const boxes = sized.map(({ element }) => element.getBoundingClientRect());
     const shift = (at) => (Math.round(at * ratio) - at * ratio) / ratio;
     sized.forEach(({ element, shown, width, height }, index) => {
