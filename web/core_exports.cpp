@@ -425,10 +425,11 @@ EMSCRIPTEN_KEEPALIVE int gs_view_height(int view) {
   return view >= 0 && view < ViewCount ? Present(TheCore(), view).bitmap.Height() : 0;
 }
 
-// The model and the two views it redraws, in the window's order: read-outs, momentum
-// diagram, spectrum background, samples, curve.
-EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, int zoom,
-                                         const char* decimalSeparator) {
+// The model alone: the read-outs and the views' descriptions follow it, the views wait for
+// the next drawing. A drag passes several positions between two frames; each is computed,
+// read out and spoken, and only the last one drawn.
+EMSCRIPTEN_KEEPALIVE void gs_compute(int anglePosition, int energyPosition, int zoom,
+                                     const char* decimalSeparator) {
   Core& core = TheCore();
   ComputeKinematics(anglePosition, energyPosition, decimalSeparator, core.state, core.values,
                     core.texts);
@@ -437,7 +438,20 @@ EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, 
   core.energyPosition = energyPosition;
   core.recalculated = true;
   core.hidden = core.gate.HiddenAt(anglePosition, energyPosition);
-  DrawRecalculated(core);
+}
+
+// The model and the two views it redraws, in the window's order: read-outs, momentum
+// diagram, spectrum background, samples, curve.
+EMSCRIPTEN_KEEPALIVE void gs_recalculate(int anglePosition, int energyPosition, int zoom,
+                                         const char* decimalSeparator) {
+  gs_compute(anglePosition, energyPosition, zoom, decimalSeparator);
+  DrawRecalculated(TheCore());
+}
+
+// The setup view's angle, for its description, without drawing it (a drag's positions
+// before the last); gs_draw_setup also draws.
+EMSCRIPTEN_KEEPALIVE void gs_move_setup(int anglePosition) {
+  TheCore().setupAngle = anglePosition;
 }
 
 EMSCRIPTEN_KEEPALIVE void gs_draw_setup(int anglePosition) {
@@ -479,9 +493,9 @@ EMSCRIPTEN_KEEPALIVE const char* gs_cursor_read_out(int x, const char* decimalSe
   return core.cursor.c_str();
 }
 
-// A view's description as the window gives it to a screen reader, from the values of its
-// last drawing (gs_recalculate for the diagram and the spectrum, gs_draw_setup for the
-// setup view).
+// A view's description as the window gives it to a screen reader, from the values of the
+// last computation (gs_compute or gs_recalculate for the diagram and the spectrum,
+// gs_move_setup or gs_draw_setup for the setup view).
 EMSCRIPTEN_KEEPALIVE const char* gs_view_description(int view, const char* decimalSeparator) {
   Core& core = TheCore();
   std::string& text = core.viewDescription;

@@ -190,13 +190,35 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
     assert.deepEqual((await pagePositions(page))[1], 560);
     await check();
 
-    // Drag the angle thumb down by 40 pixels: every position passed is drawn once.
+    // Drag the angle thumb up by 40 pixels in four moves: every position passed is computed,
+    // read out and spoken once, in order; the views are drawn once a move, at its last
+    // position.
     const startAngle = (await pagePositions(page))[0];
     const thumb = await page.evaluate(() => {
       const r = document.querySelector('#ScrollBar1 .thumb').getBoundingClientRect();
       return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
     });
     const before = await counts(page);
+    // At each step the read-out is already the step's own; the spoken value and the setup
+    // view's description follow it in the same handler, so a step finds its predecessor's.
+    await page.evaluate(() => {
+      const { core } = window.gammastreu;
+      const texts = () => ({
+        angle: window.gammastreu.sliders.angle.position,
+        readOut: document.getElementById('Edit1').value,
+        spoken: document.getElementById('ScrollBar1').getAttribute('aria-valuetext'),
+        setup: document.getElementById('PaintBox2Text').textContent,
+      });
+      window.dragSteps = [];
+      window.dragTexts = texts;
+      window.gammastreu.onStep(() => { if (window.dragSteps) window.dragSteps.push(texts()); });
+      window.drawnAt = [];
+      window.drawSetup = core._gs_draw_setup;
+      core._gs_draw_setup = (angle) => {
+        window.drawnAt.push(angle);
+        return window.drawSetup(angle);
+      };
+    });
     await page.mouse.move(thumb.x, thumb.y);
     await page.mouse.down();
     await page.mouse.move(thumb.x, thumb.y - 40, { steps: 4 });
@@ -204,8 +226,27 @@ describe(`the web edition in ${ENGINE} under a German browser language`, () => {
     const endAngle = (await pagePositions(page))[0];
     assert.ok(endAngle < startAngle - 30, `dragged from ${startAngle} to ${endAngle}`);
     const after = await counts(page);
-    assert.equal(after.recalculate - before.recalculate, startAngle - endAngle);
-    assert.equal(after.drawSetup - before.drawSetup, startAngle - endAngle);
+    const { steps, last, drawnAt } = await page.evaluate(() => {
+      window.gammastreu.core._gs_draw_setup = window.drawSetup;
+      const result = { steps: window.dragSteps, last: window.dragTexts(), drawnAt: window.drawnAt };
+      window.dragSteps = null;
+      return result;
+    });
+    const passedCount = startAngle - endAngle;
+    assert.equal(after.recalculate - before.recalculate, passedCount);
+    assert.deepEqual(steps.map((step) => step.angle),
+                     Array.from({ length: passedCount }, (_, i) => startAngle - 1 - i));
+    // Every position passed had read-out, spoken value and description of its own.
+    const spoken = [...steps.slice(1).map((step) => step.spoken), last.spoken];
+    const described = [...steps.slice(1).map((step) => step.setup), last.setup];
+    for (const [name, texts] of [['read-outs', steps.map((step) => step.readOut)],
+                                 ['spoken values', spoken], ['setup descriptions', described]]) {
+      assert.equal(new Set(texts).size, passedCount, name);
+    }
+    // The views once a move, the last at the drag's end.
+    assert.ok(drawnAt.length >= 1 && drawnAt.length <= 4, `drawn ${drawnAt.length} times`);
+    assert.equal(drawnAt.at(-1), endAngle);
+    assert.equal(after.drawSetup - before.drawSetup, drawnAt.length);
     assert.equal(await activeId(page), 'ScrollBar1');
     await check();
 

@@ -99,20 +99,27 @@
     }
 
     // Every change of the position raises the change handler once; a move that leaves the
-    // position where it was raises nothing.
-    set(position) {
+    // position where it was raises nothing. `draw` false: the handler computes and speaks
+    // the position, and leaves the views for the next position's drawing.
+    set(position, draw = true) {
       const clamped = Math.min(this.max, Math.max(this.min, position));
       if (clamped === this.position) return;
       this.position = clamped;
       this.place();
-      this.onChange(this);
+      this.onChange(this, draw);
     }
 
-    // Through every position between here and there, as a dragged thumb passes them.
+    // Through every position between here and there, as a dragged thumb passes them. The
+    // browser gives a drag one move a frame, which may pass many positions: each reaches the
+    // model, the read-outs and the spoken texts in order, and the views are drawn once, at
+    // the last.
     passTo(position) {
       const target = Math.min(this.max, Math.max(this.min, position));
       const step = target > this.position ? 1 : -1;
-      while (this.position !== target) this.set(this.position + step);
+      while (this.position !== target) {
+        const next = this.position + step;
+        this.set(next, next === target);
+      }
     }
 
     key(event) {
@@ -330,26 +337,35 @@
       sliderTexts[index].textContent = text(1);
     }
 
-    function Recalculate() {
+    // `draw` false: the model, the read-outs and the descriptions only (a drag's positions
+    // before its last in a frame); the views follow at the next drawing.
+    function Recalculate(draw = true) {
       ++counts.recalculate;
-      core.ccall('gs_recalculate', null, ['number', 'number', 'number', 'string'],
+      core.ccall(draw ? 'gs_recalculate' : 'gs_compute', null,
+                 ['number', 'number', 'number', 'string'],
                  [sliders.angle.position, sliders.energy.position, sliders.zoom.position,
                   separator]);
       for (const { edit, element } of readOuts) {
         const value = core.UTF8ToString(core._gs_read_out(edit));
         if (element.value !== value) element.value = value;
       }
-      diagram.paint();
-      spectrum.paint();
+      if (draw) {
+        diagram.paint();
+        spectrum.paint();
+      }
       diagramText.textContent = viewText(0);
       spectrumText.textContent = viewText(1);
       for (const listener of stepListeners) listener();
     }
 
-    function DrawSetup() {
-      ++counts.drawSetup;
-      core._gs_draw_setup(sliders.angle.position);
-      setup.paint();
+    function DrawSetup(draw = true) {
+      if (draw) {
+        ++counts.drawSetup;
+        core._gs_draw_setup(sliders.angle.position);
+        setup.paint();
+      } else {
+        core._gs_move_setup(sliders.angle.position);
+      }
       setupText.textContent = viewText(2);
     }
 
@@ -362,17 +378,17 @@
     if (PageLayout.note) GammastreuLinks.showNote(GammastreuLanguage.text(PageLayout.note), 'alert', 'layout');
     // A slider raises its handler only when the user moves it, never while it is made, so
     // the first computation below comes before every handler's.
-    sliders.angle = new Slider(byId('ScrollBar1'), (slider) => {
-      Recalculate();
-      DrawSetup();
+    sliders.angle = new Slider(byId('ScrollBar1'), (slider, draw) => {
+      Recalculate(draw);
+      DrawSetup(draw);
       SpeakSlider(slider, 0);
     });
-    sliders.energy = new Slider(byId('ScrollBar2'), (slider) => {
-      Recalculate();
+    sliders.energy = new Slider(byId('ScrollBar2'), (slider, draw) => {
+      Recalculate(draw);
       SpeakSlider(slider, 1);
     });
-    sliders.zoom = new Slider(byId('ScrollBar3'), (slider) => {
-      Recalculate();
+    sliders.zoom = new Slider(byId('ScrollBar3'), (slider, draw) => {
+      Recalculate(draw);
       SpeakSlider(slider, 2);
     });
 
