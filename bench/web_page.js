@@ -1,6 +1,7 @@
 // The web edition's speed in the system's headless Chromium: the time from opening the
 // file to the first computed frame, one slider step (model, views and canvases updated,
-// through the slider's own key handler) and a language switch (German to English and back,
+// through the slider's own key handler), a move of a mouse drag on each slider (every
+// position it passes computed, the views drawn once) and a language switch (German to English and back,
 // through the switch the context menu's "Sprache / Language" entries call), as medians and
 // 95th percentiles or worst cases, each beside the page's budget for that configuration
 // where it has one.
@@ -191,6 +192,56 @@ async function timeSwitches(tab, cdp) {
   return result;
 }
 
+// A drag of each slider's thumb with the mouse, as the browser delivers it: one move a frame,
+// DRAG_MOVE_PX CSS pixels each (a brisk drag, about 1000 px a second), back and forth. Each
+// move is timed from the first pointermove listener (capturing, on the window) to the last
+// (bubbling, on the window), around the slider's own handler, which passes every position
+// between.
+const DRAG_MOVE_PX = 16;
+const DRAG_MOVES = 8;
+const DRAG_ROUNDS = 5;
+async function timeDrags(tab) {
+  await tab.evaluate(() => {
+    window.gammastreuMoves = [];
+    window.addEventListener('pointermove', () => { window.gammastreuMoveStart = performance.now(); }, true);
+    window.addEventListener('pointermove', () => {
+      window.gammastreuMoves.push(performance.now() - window.gammastreuMoveStart);
+    });
+  });
+  const result = {};
+  for (const [name, id, key, vertical] of [['energy', 'ScrollBar2', 'energy', false],
+                                           ['angle', 'ScrollBar1', 'angle', true],
+                                           ['zoom', 'ScrollBar3', 'zoom', false]]) {
+    // From the middle of the range, so that no move runs into an end.
+    const grip = await tab.evaluate((sliderId, sliderKey) => {
+      const slider = window.gammastreu.sliders[sliderKey];
+      slider.set(Math.round((slider.min + slider.max) / 2));
+      const box = document.querySelector(`#${sliderId} .thumb`).getBoundingClientRect();
+      window.gammastreuMoves = [];
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2, position: slider.position };
+    }, id, key);
+    let positions = 0;
+    let last = grip.position;
+    await tab.mouse.move(grip.x, grip.y);
+    await tab.mouse.down();
+    await tab.evaluate(() => { window.gammastreuMoves = []; });
+    for (let round = 0; round < DRAG_ROUNDS; ++round) {
+      for (const direction of [1, -1]) {
+        for (let move = 1; move <= DRAG_MOVES; ++move) {
+          const along = (direction > 0 ? move : DRAG_MOVES - move) * DRAG_MOVE_PX;
+          await tab.mouse.move(grip.x + (vertical ? 0 : along), grip.y + (vertical ? along : 0));
+          const now = await tab.evaluate((sliderKey) => window.gammastreu.sliders[sliderKey].position, key);
+          positions += Math.abs(now - last);
+          last = now;
+        }
+      }
+    }
+    await tab.mouse.up();
+    result[name] = { times: await tab.evaluate(() => window.gammastreuMoves.splice(0)), positions };
+  }
+  return result;
+}
+
 async function main() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gammastreu-bench-'));
   const browser = await puppeteer.launch({
@@ -252,6 +303,8 @@ async function main() {
         zoom: time('ScrollBar3', ['ArrowRight', 'ArrowLeft']),
       };
     }, STEPS));
+
+    const drags = await timeDrags(tab);
 
     // Switches of the colour profile, to the other and back in turn: the core draws the pictures and views
     // again and the page copies them to the canvases.
@@ -328,6 +381,12 @@ async function main() {
       const p95 = percentile(times, 0.95);
       console.log(`${slider} slider step: median ${middle.toFixed(2)} ms${against(middle, budgets.step)}, ` +
                   `95th percentile ${p95.toFixed(2)} ms${against(p95, budgets.stepP95)} over ${STEPS} steps`);
+    }
+    for (const [slider, { times, positions }] of Object.entries(drags)) {
+      const p95 = percentile(times, 0.95);
+      console.log(`${slider} slider dragged ${DRAG_MOVE_PX} CSS px a move (${(positions / times.length).toFixed(1)} ` +
+                  `positions a move): median ${median(times).toFixed(2)} ms, 95th percentile ` +
+                  `${p95.toFixed(2)} ms${against(p95, budgets.stepP95)} over ${times.length} moves`);
     }
     if (languageSwitches === null) {
       console.log('language switch: the page has not both German and English');
