@@ -209,17 +209,18 @@ async function timeDrags(tab) {
     });
   });
   const result = {};
-  for (const [name, id, key, vertical] of [['energy', 'ScrollBar2', 'energy', false],
-                                           ['angle', 'ScrollBar1', 'angle', true],
-                                           ['zoom', 'ScrollBar3', 'zoom', false]]) {
+  for (const [name, id, key] of [['energy', 'ScrollBar2', 'energy'], ['angle', 'ScrollBar1', 'angle'],
+                                  ['zoom', 'ScrollBar3', 'zoom']]) {
     // From the middle of the range, so that no move runs into an end.
     const grip = await tab.evaluate((sliderId, sliderKey) => {
       const slider = window.gammastreu.sliders[sliderKey];
       slider.set(Math.round((slider.min + slider.max) / 2));
       const box = document.querySelector(`#${sliderId} .thumb`).getBoundingClientRect();
       window.gammastreuMoves = [];
-      return { x: box.left + box.width / 2, y: box.top + box.height / 2, position: slider.position };
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2, position: slider.position,
+               vertical: slider.vertical };
     }, id, key);
+    const { vertical } = grip;
     let positions = 0;
     let last = grip.position;
     await tab.mouse.move(grip.x, grip.y);
