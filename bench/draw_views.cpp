@@ -17,6 +17,7 @@
 #include "model/physics/spectrum.h"
 #include "pictures/load_picture.h"
 #include "pictures/pictures.h"
+#include "platform/packed_picture.h"
 #include "tests/support/view_set.h"
 
 namespace {
@@ -192,5 +193,16 @@ void StepSetupAt(benchmark::State& state, double scale) {
 }
 BENCHMARK_CAPTURE(StepSetupAt, scale_1, 1.0);
 BENCHMARK_CAPTURE(StepSetupAt, scale_2, 2.0);
+
+// A view's background kept for its restores, as every new scale makes it: the spectrum's
+// picture drawn at a whiteboard's scale, then packed into its runs.
+void BM_PackSpectrumPictureAt3(benchmark::State& state) {
+  const TBitmap picture = LoadPictureAt(PictureId::Spectrum, 3.0);
+  for (auto _ : state) {
+    PackedPicture packed(picture);
+    benchmark::DoNotOptimize(packed.ByteSize());
+  }
+}
+BENCHMARK(BM_PackSpectrumPictureAt3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
