@@ -9,6 +9,20 @@
 // the exponential there gives the same bits and saves nine tenths of the exponentials.
 inline constexpr int NegligibleGaussianExponent = -64;
 
+// The electron's rest energy, in eV, as the lines' heights take it.
+inline constexpr int RestEnergyEv = 511000;
+
+// The heights of the unshifted and the Compton line's Gaussians at the photon energy (eV):
+// 5 E / 511 keV + 10 and 10 - 4 E / 511 keV.
+template <class Number>
+Number UnshiftedLineHeightOf(Number energy) {
+  return ((5 * energy) / Number(RestEnergyEv)) + 10;
+}
+template <class Number>
+Number ComptonLineHeightOf(Number energy) {
+  return 10 - ((4 * energy) / Number(RestEnergyEv));
+}
+
 // e^exponent times height, or 0 where that cannot change a sum of at least 1; `exp` is the
 // number type's exponential.
 template <class Number, class Exponential>

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr Extended RestEnergy = 511000;                                // eV
 constexpr Extended SampleSpacing = Extended(0xa.3d70a3d70a3d70ap-8L);  // 0.04 pm
 // eV at the energy slider's ends, one slider step being 100 eV (read by assertions only).
 [[maybe_unused]] constexpr double MinPhotonEnergy = EnergyPositionMin * 100.0;
@@ -54,7 +53,7 @@ double SampleWavelength(int i) {
 LineHeights LineHeightsAt(double photonEnergy) {
   assert(photonEnergy >= MinPhotonEnergy && photonEnergy <= MaxPhotonEnergy);
   const Extended energy = photonEnergy;
-  return {((5 * energy) / RestEnergy) + 10, 10 - ((4 * energy) / RestEnergy)};
+  return {UnshiftedLineHeightOf(energy), ComptonLineHeightOf(energy)};
 }
 
 // x: any finite wavelength (the samples use 0.04..31.6 pm).

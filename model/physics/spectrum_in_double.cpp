@@ -6,12 +6,8 @@
 
 #include "model/physics/line_terms.h"
 
-namespace {
-constexpr double RestEnergy = 511000;  // eV
-}  // namespace
-
 LineHeightsInDouble LineHeightsInDoubleAt(double photonEnergy) {
-  return {((5 * photonEnergy) / RestEnergy) + 10, 10 - ((4 * photonEnergy) / RestEnergy)};
+  return {UnshiftedLineHeightOf(photonEnergy), ComptonLineHeightOf(photonEnergy)};
 }
 
 double UnshiftedLinePartInDouble(double x, double primaryWavelength,
