@@ -8,6 +8,9 @@
 # Everything started through start_program (or added to `pids`) ends with the sourcing
 # shell, last started first, and the scratch folder `work` goes with it.
 
+# shellcheck source=tests/support/program_window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/program_window.sh"
+
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -49,7 +52,7 @@ read_place() {
 
 # Waits for the program's window and for the program to settle; sets `window`, `wx`, `wy`.
 find_window() {
-  window=$(xdotool search --sync --name '^Gammastreu$' | head -n 1)
+  window=$(program_window '^Gammastreu$')
   settle
   read_place
 }

@@ -14,6 +14,8 @@ mkdir -p "$output_dir"
 "$(dirname "$0")/../support/with_xvfb.sh" --screen 1920x1080x24 --dpi 96 --window-manager bash -c '
   set -euo pipefail
   program=$1 screen_check=$2 output_dir=$3
+  # shellcheck source=tests/support/program_window.sh
+  source "$4"
   program_pid=
   cleanup() {
     if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null || true; wait "$program_pid" 2>/dev/null || true; fi
@@ -24,7 +26,7 @@ mkdir -p "$output_dir"
   start() {
     LANG=de_DE.UTF-8 LC_ALL= QT_QPA_PLATFORM=xcb "$program" "$@" &
     program_pid=$!
-    window=$(xdotool search --sync --name "^Gammastreu\$" | head -n 1)
+    window=$(program_window "^Gammastreu\$")
   }
   stop() {
     kill "$program_pid"
@@ -64,4 +66,4 @@ mkdir -p "$output_dir"
   start --vergroesserung 75 --vollbild
   check started-in-full-screen "$fit" --centred
   stop
-' bash "$program" "$screen_check" "$output_dir"
+' bash "$program" "$screen_check" "$output_dir" "$(dirname "$0")/../support/program_window.sh"
