@@ -84,13 +84,13 @@ void BitmapPixels::RestoreBackground(const BackgroundRows& picture) {
   // there, as a full copy would keep it, and so needs no record.
   const int endRow = std::min(drawn_.EndRow(), pictureHeight);
   for (int y = drawn_.FirstRow(); y < endRow; ++y) {
-    if (drawn_.RowEmpty(y)) continue;
-    const int left = drawn_.Left(y);
-    const int copyRight = std::min(drawn_.Right(y), pictureWidth);
-    if (left < copyRight) {
-      picture.CopyRow(y, left, copyRight, MutableRow(y) + left);
-      changed_.Add(y, left, copyRight);
-    }
+    drawn_.ForEachRun(y, [&](int left, int right) {
+      const int copyRight = std::min(right, pictureWidth);
+      if (left < copyRight) {
+        picture.CopyRow(y, left, copyRight, MutableRow(y) + left);
+        changed_.Add(y, left, copyRight);
+      }
+    });
   }
   // Every pixel inside the picture is background again.
   drawn_.Clear();
@@ -105,13 +105,14 @@ void BitmapPixels::RestoreBackgroundColumns(const BackgroundRows& picture, int l
   const int columnsEnd = std::min({right, picture.Width(), width_});
   const int endRow = std::min(drawn_.EndRow(), picture.Height());
   for (int y = drawn_.FirstRow(); y < endRow; ++y) {
-    if (drawn_.RowEmpty(y)) continue;
-    const int from = std::max({drawn_.Left(y), left, 0});
-    const int to = std::min(drawn_.Right(y), columnsEnd);
-    if (from < to) {
-      picture.CopyRow(y, from, to, MutableRow(y) + from);
-      changed_.Add(y, from, to);
-    }
+    drawn_.ForEachRun(y, [&](int runLeft, int runRight) {
+      const int from = std::max({runLeft, left, 0});
+      const int to = std::min(runRight, columnsEnd);
+      if (from < to) {
+        picture.CopyRow(y, from, to, MutableRow(y) + from);
+        changed_.Add(y, from, to);
+      }
+    });
   }
   Wrote();
 }

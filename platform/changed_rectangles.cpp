@@ -4,66 +4,133 @@
 #include <cassert>
 #include <cstddef>
 
-ChangedRectangles::ChangedRectangles(int width, int stripWidth) {
-  Reset(width, stripWidth);
+namespace {
+
+template <class Extent>
+Extent Around(const Extent& a, const Extent& b) {
+  return {std::min(a.left, b.left), std::max(a.right, b.right), std::min(a.top, b.top),
+          std::max(a.bottom, b.bottom)};
 }
 
-void ChangedRectangles::Reset(int width, int stripWidth) {
-  assert(width >= 0 && stripWidth > 0);
+template <class Extent>
+bool Overlap(const Extent& a, const Extent& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+ChangedRectangles::ChangedRectangles(int width, int height, int tileSize) {
+  Reset(width, height, tileSize);
+}
+
+void ChangedRectangles::Reset(int width, int height, int tileSize) {
+  assert(width >= 0 && height >= 0 && tileSize > 0);
   width_ = width;
-  stripWidth_ = stripWidth;
-  strips_.assign(static_cast<std::size_t>((width + stripWidth_ - 1) / stripWidth_), Extent{});
+  height_ = height;
+  tileSize_ = tileSize;
+  columns_ = (width + tileSize - 1) / tileSize;
+  const int rows = (height + tileSize - 1) / tileSize;
+  tiles_.assign(static_cast<std::size_t>(columns_) * rows, Extent{});
 }
 
 void ChangedRectangles::Add(int y, int left, int right) {
+  if (y < 0 || y >= height_) return;
   left = std::max(left, 0);
   right = std::min(right, width_);
+  Extent* row = tiles_.data() + static_cast<std::size_t>(y / tileSize_) * columns_;
   while (left < right) {
-    const int strip = left / stripWidth_;
-    const int stripEnd = std::min(right, (strip + 1) * stripWidth_);
-    Extent& extent = strips_[static_cast<std::size_t>(strip)];
+    const int column = left / tileSize_;
+    const int tileEnd = std::min(right, (column + 1) * tileSize_);
+    Extent& extent = row[column];
     if (extent.left >= extent.right) {
-      extent = {left, stripEnd, y, y + 1};
+      extent = {left, tileEnd, y, y + 1};
     } else {
-      extent.left = std::min(extent.left, left);
-      extent.right = std::max(extent.right, stripEnd);
-      extent.top = std::min(extent.top, y);
-      extent.bottom = std::max(extent.bottom, y + 1);
+      extent = Around(extent, Extent{left, tileEnd, y, y + 1});
     }
-    left = stripEnd;
+    left = tileEnd;
   }
 }
 
 bool ChangedRectangles::Empty() const {
-  return std::none_of(strips_.begin(), strips_.end(),
+  return std::none_of(tiles_.begin(), tiles_.end(),
                       [](const Extent& extent) { return extent.left < extent.right; });
 }
 
-void ChangedRectangles::Joined(CopyCost cost, std::vector<std::int32_t>& rectangles) const {
-  const auto costOf = [cost](const Extent& extent) {
-    const long long rows = extent.bottom - extent.top;
-    return cost.perCopy + rows * (cost.perRow + (extent.right - extent.left));
-  };
-  rectangles.clear();
-  const auto put = [&rectangles](const Extent& extent) {
-    rectangles.insert(rectangles.end(), {extent.left, extent.top, extent.right - extent.left,
-                                         extent.bottom - extent.top});
-  };
+namespace {
+
+template <class Extent>
+long long CostOf(ChangedRectangles::CopyCost cost, const Extent& extent) {
+  const long long rows = extent.bottom - extent.top;
+  return cost.perCopy + rows * (cost.perRow + (extent.right - extent.left));
+}
+
+}  // namespace
+
+void ChangedRectangles::JoinAlongRow(int tileRow, CopyCost cost,
+                                     std::vector<Extent>& joined) const {
+  joined.clear();
+  const Extent* row = tiles_.data() + static_cast<std::size_t>(tileRow) * columns_;
   Extent open;  // the rectangle being joined, empty at first
-  for (const Extent& strip : strips_) {
-    if (strip.left >= strip.right) continue;
+  for (int column = 0; column < columns_; ++column) {
+    const Extent& tile = row[column];
+    if (tile.left >= tile.right) continue;
     if (open.left >= open.right) {
-      open = strip;
+      open = tile;
       continue;
     }
-    const Extent joined{open.left, strip.right, std::min(open.top, strip.top),
-                        std::max(open.bottom, strip.bottom)};
-    if (costOf(joined) <= costOf(open) + costOf(strip)) {
-      open = joined;
+    const Extent both = Around(open, tile);
+    if (CostOf(cost, both) <= CostOf(cost, open) + CostOf(cost, tile)) {
+      open = both;
     } else {
-      put(open);
-      open = strip;
+      joined.push_back(open);
+      open = tile;
     }
   }
-  if (open.left < open.right) put(open);
+  if (open.left < open.right) joined.push_back(open);
+}
+
+void ChangedRectangles::Joined(CopyCost cost, std::vector<std::int32_t>& rectangles) const {
+  // Row of tiles by row of tiles, each rectangle joined along its row joins the rectangle
+  // above whose join saves the most, when the join overlaps no other rectangle, so that no
+  // pixel is copied twice.
+  joined_.clear();
+  const int tileRows = columns_ == 0 ? 0 : static_cast<int>(tiles_.size()) / columns_;
+  for (int tileRow = 0; tileRow < tileRows; ++tileRow) {
+    JoinAlongRow(tileRow, cost, row_);
+    const std::size_t above = joined_.size();
+    for (std::size_t index = 0; index < row_.size(); ++index) {
+      const Extent& piece = row_[index];
+      std::size_t best = above;
+      long long bestSaving = -1;
+      for (std::size_t candidate = 0; candidate < above; ++candidate) {
+        const Extent both = Around(joined_[candidate], piece);
+        const long long saving =
+            CostOf(cost, joined_[candidate]) + CostOf(cost, piece) - CostOf(cost, both);
+        if (saving < 0 || saving <= bestSaving) continue;
+        // The rectangles so far (this row's earlier pieces among them) and this row's
+        // pieces still to come.
+        const auto overlaps = [&both](const Extent* from, const Extent* to, const Extent* skip) {
+          return std::any_of(from, to, [&](const Extent& other) {
+            return &other != skip && Overlap(both, other);
+          });
+        };
+        if (overlaps(joined_.data(), joined_.data() + joined_.size(), &joined_[candidate]) ||
+            overlaps(row_.data() + index + 1, row_.data() + row_.size(), nullptr)) {
+          continue;
+        }
+        best = candidate;
+        bestSaving = saving;
+      }
+      if (best < above) {
+        joined_[best] = Around(joined_[best], piece);
+      } else {
+        joined_.push_back(piece);
+      }
+    }
+  }
+  rectangles.clear();
+  for (const Extent& extent : joined_) {
+    rectangles.insert(rectangles.end(), {extent.left, extent.top, extent.right - extent.left,
+                                         extent.bottom - extent.top});
+  }
 }

@@ -176,7 +176,7 @@ std::string ChangeOutsideArea(const std::vector<std::uint32_t>& before, const TB
     for (int x = 0; x < after.Width(); ++x) {
       const bool differs =
           before[static_cast<std::size_t>(y) * after.Width() + x] != after.ScanLine(y)[x];
-      const bool inArea = !changed.RowEmpty(y) && x >= changed.Left(y) && x < changed.Right(y);
+      const bool inArea = changed.Covers(y, x);
       if (differs && !inArea) return PixelName(x, y);
     }
   }

@@ -187,7 +187,7 @@ TEST(LineNibs, ALineIsTheUnionOfThePenNibAtEveryStep) {
               << "pixel (" << x << ", " << y << ") of the line from (" << from.X << ", " << from.Y
               << ") to (" << to.X << ", " << to.Y << ") in a pen " << width << " wide";
           if (drawn) {
-            ASSERT_TRUE(x >= changed.Left(y) && x < changed.Right(y))
+            ASSERT_TRUE(changed.Covers(y, x))
                 << "(" << x << ", " << y << ") drawn but not recorded";
           }
         }

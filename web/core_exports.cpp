@@ -91,7 +91,7 @@ struct Core {
   std::array<int, ViewCount> present{};
   // For each view, the rectangles that its last gs_view_rgba converted, as their count and
   // then x, y, width and height of each: the page puts only those on its canvas. Kept with
-  // the strips they are joined from, so that a step allocates nothing.
+  // the tiles they are joined from, so that a step allocates nothing.
   std::array<std::vector<std::int32_t>, ViewCount> converted;
   std::array<ChangedRectangles, ViewCount> changes;
   // The last computation's model values and zoom, and the setup view's angle position:
@@ -292,23 +292,23 @@ std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int ri
   return {first, end};
 }
 
-// Columns [left, right) of row y converted strip by strip, each strip's changed columns
+// Columns [left, right) of row y converted tile by tile, each tile's changed columns
 // recorded in `changes`: where a curve crosses a row twice, the columns between them keep
 // their bytes and need not go onto the canvas.
 void ConvertChangedToRgba(const TBitmap& bitmap, int y, int left, int right, RgbaBytes& rgba,
                           ChangedRectangles& changes) {
-  const int strip = changes.StripWidth();
+  const int tile = changes.TileSize();
   for (int start = left; start < right;) {
-    const int end = std::min(right, (start / strip + 1) * strip);
+    const int end = std::min(right, (start / tile + 1) * tile);
     const auto [first, last] = ConvertToRgba(bitmap, y, start, end, rgba);
     changes.Add(y, first, last);
     start = end;
   }
 }
 
-// About 32 layout columns a strip: narrow enough that a curve's band of rows is short in
-// each, wide enough that the strips of a row cost little to walk.
-int CopyStripWidth(double scale) {
+// About 32 layout pixels a side: small enough that a line's tiles hold little besides the
+// line, large enough that the tiles cost little to walk and join.
+int CopyTileSize(double scale) {
   return std::max(32, static_cast<int>(std::lround(32 * scale)));
 }
 
@@ -566,12 +566,12 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
     converted.assign({1, 0, 0, bitmap.Width(), bitmap.Height()});
   } else {
     ChangedRectangles& changes = core.changes[view];
-    changes.Reset(bitmap.Width(), CopyStripWidth(bitmap.Scale()));
+    changes.Reset(bitmap.Width(), bitmap.Height(), CopyTileSize(bitmap.Scale()));
     const RowSpans& changed = bitmap.ChangedArea();
     for (int y = changed.FirstRow(); y < changed.EndRow(); ++y) {
-      if (!changed.RowEmpty(y)) {
-        ConvertChangedToRgba(bitmap, y, changed.Left(y), changed.Right(y), rgba, changes);
-      }
+      changed.ForEachRun(y, [&](int left, int right) {
+        ConvertChangedToRgba(bitmap, y, left, right, rgba, changes);
+      });
     }
     changes.Joined(CanvasCopyCost, converted);
     converted.insert(converted.begin(), static_cast<std::int32_t>(converted.size() / 4));
