@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct PictureRun {
-  std::uint32_t word;  // 0xFFRRGGBB
+  std::uint32_t colour;  // a TColor, 0x00BBGGRR, whatever the bitmaps' pixel layout
   std::uint32_t count;
 };
 

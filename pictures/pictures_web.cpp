@@ -6,6 +6,7 @@
 
 #include "pictures/load_picture.h"
 #include "pictures/picture_runs.h"
+#include "platform/colors.h"
 
 // Written by the build from pictures/stored.
 extern const PictureRuns SetupPicture;
@@ -21,7 +22,7 @@ TBitmap Built(const PictureRuns& picture) {
   std::uint32_t* pixel = bitmap.Bits();
   for (int y = 0; y < picture.height; ++y) {
     for (unsigned run = picture.rowStarts[y]; run < picture.rowStarts[y + 1]; ++run) {
-      pixel = std::fill_n(pixel, picture.runs[run].count, picture.runs[run].word);
+      pixel = std::fill_n(pixel, picture.runs[run].count, PixelFromColor(picture.runs[run].colour));
     }
   }
   return bitmap;

@@ -56,10 +56,10 @@ def rows_of(path):
 
 
 def runs_of(row):
-    """The row as (0xFFRRGGBB, count) runs."""
+    """The row as (colour, count) runs, each colour 0x00BBGGRR as the code's colours are."""
     runs = []
     for red, green, blue in row:
-        word = 0xFF000000 | red << 16 | green << 8 | blue
+        word = blue << 16 | green << 8 | red
         if runs and runs[-1][0] == word:
             runs[-1][1] += 1
         else:

@@ -1,5 +1,9 @@
 // Colours as 0x00BBGGRR values (red in the low byte) and their conversion to the
-// bitmaps' 0xFFRRGGBB pixel words.
+// bitmaps' pixel words: 0xFFRRGGBB on the desktop (QImage::Format_RGB32), so that a view
+// is painted from its bitmap as it is; 0xFFBBGGRR in the web edition (GAMMASTREU_RGBA_PIXELS),
+// whose little-endian bytes R, G, B, A are what a canvas's image data holds, so that the
+// page puts a view's rows on its canvas straight from the bitmap. Everything that takes a
+// word apart goes through the channel positions here.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +37,24 @@ constexpr TColor ResolveColor(TColor c) {
   return c == clWindowText ? clBlack : c;
 }
 
-// Pixel words are laid out as QImage::Format_RGB32.
+// Where each channel's byte lies in a pixel word; the top byte is always 0xFF.
+#ifdef GAMMASTREU_RGBA_PIXELS
+inline constexpr int kRedShift = 0;
+inline constexpr int kBlueShift = 16;
+#else
+inline constexpr int kRedShift = 16;
+inline constexpr int kBlueShift = 0;
+#endif
+inline constexpr int kGreenShift = 8;
+
 constexpr std::uint32_t PixelFromColor(TColor c) {
   const TColor r = ResolveColor(c);
-  return 0xFF000000u | (static_cast<std::uint32_t>(RedOf(r)) << 16) |
-         (static_cast<std::uint32_t>(GreenOf(r)) << 8) | static_cast<std::uint32_t>(BlueOf(r));
+  return 0xFF000000u | (static_cast<std::uint32_t>(RedOf(r)) << kRedShift) |
+         (static_cast<std::uint32_t>(GreenOf(r)) << kGreenShift) |
+         (static_cast<std::uint32_t>(BlueOf(r)) << kBlueShift);
 }
 constexpr TColor ColorFromPixel(std::uint32_t p) {
-  return RGBColor(static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                  static_cast<int>(p & 0xFF));
+  return RGBColor(static_cast<int>((p >> kRedShift) & 0xFF),
+                  static_cast<int>((p >> kGreenShift) & 0xFF),
+                  static_cast<int>((p >> kBlueShift) & 0xFF));
 }

@@ -50,7 +50,8 @@ struct BlendInk {
       return static_cast<std::uint32_t>(__builtin_bit_cast(std::uint64_t, exact + 0x1p52) & 0xFFu)
              << shift;
     };
-    return 0xFF000000u | channel(16, red) | channel(8, green) | channel(0, blue);
+    return 0xFF000000u | channel(kRedShift, red) | channel(kGreenShift, green) |
+           channel(kBlueShift, blue);
   }
 
   std::uint32_t word;

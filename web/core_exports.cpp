@@ -44,25 +44,9 @@
 
 namespace {
 
-// Bytes that a resize leaves as they come: a view's buffer is written whole by its
-// conversion before the page reads it, and zeroing it first would cost as much again at a
-// new scale (15 MB for a phone's three views).
-template <class T>
-struct UninitializedAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = UninitializedAllocator<U>;
-  };
-  template <class U>
-  void construct(U* at) noexcept {
-    ::new (static_cast<void*>(at)) U;
-  }
-  template <class U, class... Arguments>
-  void construct(U* at, Arguments&&... arguments) {
-    ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
-  }
-};
-using RgbaBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+// The page reads a bitmap's pixels as a canvas's R, G, B, A bytes, straight from its words.
+static_assert(kRedShift == 0 && kGreenShift == 8 && kBlueShift == 16);
+static_assert(std::endian::native == std::endian::little);
 
 // The views in the order the page numbers them.
 enum View { Diagram = 0, Spectrum = 1, Setup = 2, ViewCount = 3 };
@@ -73,12 +57,13 @@ constexpr std::array<int, ViewCount> LayoutHeights = {340, 241, 419};
 constexpr std::array<PictureId, ViewCount> Backgrounds = {PictureId::Diagram, PictureId::Spectrum,
                                                           PictureId::Setup};
 
-// A view's bitmap with the background picture it is drawn over, both at one scale, and the
-// bitmap's pixels as gs_view_rgba last converted them.
+// A view's bitmap with the background picture it is drawn over, both at one scale.
 struct ViewAtScale {
   PackedPicture picture;
   TBitmap bitmap;
-  RgbaBytes rgba;
+  // Whether gs_view_rgba has handed out the whole bitmap since it was made; until then the
+  // next call gives all of it as changed.
+  bool handedOut = false;
 };
 
 struct Core {
@@ -89,9 +74,9 @@ struct Core {
   // were last converted stay true. A new language empties them (RedrawAt).
   std::array<std::array<ViewAtScale, 2>, ViewCount> atScales;
   std::array<int, ViewCount> present{};
-  // For each view, the rectangles that its last gs_view_rgba converted, as their count and
-  // then x, y, width and height of each: the page puts only those on its canvas. Kept with
-  // the tiles they are joined from, so that a step allocates nothing.
+  // For each view, the rectangles that changed before its last gs_view_rgba, as their count
+  // and then x, y, width and height of each: the page puts only those on its canvas. Kept
+  // with the tiles they are joined from, so that a step allocates nothing.
   std::array<std::vector<std::int32_t>, ViewCount> converted;
   std::array<ChangedRectangles, ViewCount> changes;
   // The last computation's model values and zoom, and the setup view's angle position:
@@ -120,13 +105,12 @@ struct Core {
   // The measurement series, its plot and the last text handed out about it.
   MeasurementSeries series;
   TBitmap seriesPlot;
-  RgbaBytes seriesPlotRgba;
   std::string seriesText;
   // The page address's start positions and notes, and the last query handed out.
   StartAddressReading address;
   std::string query;
-  // The last picture to keep ("Bild speichern…"), as R, G, B, A bytes, and its size.
-  RgbaBytes picture;
+  // The last picture to keep ("Bild speichern…") or the info picture drawn last.
+  TBitmap picture;
   int pictureWidth = 0;
   int pictureHeight = 0;
 };
@@ -159,8 +143,8 @@ void MakeBitmap(Core& core, int view, double scale) {
   } else {
     present.bitmap = ViewBitmapOver(LayoutWidths[view], LayoutHeights[view], present.picture);
   }
-  // A new size: the next gs_view_rgba converts everything.
-  present.rgba.clear();
+  // A new size: the next gs_view_rgba hands out everything.
+  present.handedOut = false;
 }
 
 // The view at a new scale: the bitmap and background of its scale before when that is the
@@ -222,90 +206,6 @@ void RedrawAtPresentScales(Core& core) {
                   Present(core, Setup).bitmap.Scale()});
 }
 
-// The R, G, B, A bytes of two pixel words (0xFFRRGGBB, the first in the low half), as
-// one little-endian double word: two pixels for the price of one.
-std::uint64_t RgbaWords(std::uint64_t pixels) {
-  static_assert(std::endian::native == std::endian::little);
-  constexpr std::uint64_t Blue = 0x000000FF000000FF;
-  return 0xFF000000FF000000 | ((pixels >> 16) & Blue) | (pixels & 0x0000FF000000FF00) |
-         ((pixels & Blue) << 16);
-}
-
-// Pixels [first, end) of a row as R, G, B, A bytes at out + 4 * first, two at a time.
-void CopyAsRgba(const std::uint32_t* pixel, std::uint8_t* out, int first, int end) {
-  int x = first;
-  for (; x + 2 <= end; x += 2) {
-    std::uint64_t words;
-    std::memcpy(&words, pixel + x, 8);
-    words = RgbaWords(words);
-    std::memcpy(out + static_cast<std::size_t>(x) * 4, &words, 8);
-  }
-  if (x < end) {
-    const auto word = static_cast<std::uint32_t>(RgbaWords(pixel[x]));
-    std::memcpy(out + static_cast<std::size_t>(x) * 4, &word, 4);
-  }
-}
-
-// Every pixel of the bitmap as R, G, B, A bytes into the buffer, sized to it: nothing to
-// compare with.
-void ConvertAllToRgba(const TBitmap& bitmap, RgbaBytes& rgba) {
-  const auto rowBytes = static_cast<std::size_t>(bitmap.Width()) * 4;
-  rgba.resize(rowBytes * bitmap.Height());
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    CopyAsRgba(bitmap.ScanLine(y), rgba.data() + static_cast<std::size_t>(y) * rowBytes, 0,
-               bitmap.Width());
-  }
-}
-
-// Columns [left, right) of row y as R, G, B, A bytes into the view's buffer. Reads through
-// the const bitmap, which leaves its records of changes alone. Returns the columns [first,
-// end) whose bytes differ from what the buffer held (first >= end if none): a step's
-// changed area is where it may have drawn, and much of that often ends as it was, which
-// the page then need not put on its canvas.
-std::pair<int, int> ConvertToRgba(const TBitmap& bitmap, int y, int left, int right,
-                                  RgbaBytes& rgba) {
-  const std::uint32_t* pixel = bitmap.ScanLine(y);
-  std::uint8_t* out = rgba.data() + static_cast<std::size_t>(y) * bitmap.Width() * 4;
-  // Two pixels at x, and their bytes in the buffer.
-  const auto pixels = [&](int x) {
-    std::uint64_t words;
-    std::memcpy(&words, pixel + x, 8);
-    return words;
-  };
-  const auto held = [&](int x) {
-    std::uint64_t words;
-    std::memcpy(&words, out + static_cast<std::size_t>(x) * 4, 8);
-    return words;
-  };
-  const auto same = [&](int x) {  // one pixel
-    std::uint32_t word;
-    std::memcpy(&word, out + static_cast<std::size_t>(x) * 4, 4);
-    return word == static_cast<std::uint32_t>(RgbaWords(pixel[x]));
-  };
-  int first = left;
-  while (first + 2 <= right && held(first) == RgbaWords(pixels(first))) first += 2;
-  while (first < right && same(first)) ++first;
-  int end = right;
-  while (end - 2 >= first && held(end - 2) == RgbaWords(pixels(end - 2))) end -= 2;
-  while (end > first && same(end - 1)) --end;
-  CopyAsRgba(pixel, out, first, end);
-  return {first, end};
-}
-
-// Columns [left, right) of row y converted tile by tile, each tile's changed columns
-// recorded in `changes`: where a curve crosses a row twice, the columns between them keep
-// their bytes and need not go onto the canvas.
-void ConvertChangedToRgba(const TBitmap& bitmap, int y, int left, int right, RgbaBytes& rgba,
-                          ChangedRectangles& changes) {
-  const int tile = changes.TileSize();
-  for (int start = left; start < right;) {
-    const int end = std::min(right, (start / tile + 1) * tile);
-    const auto [first, last] = ConvertToRgba(bitmap, y, start, end, rgba);
-    changes.Add(y, first, last);
-    start = end;
-  }
-}
-
 // About 32 layout pixels a side: small enough that a line's tiles hold little besides the
 // line, large enough that the tiles cost little to walk and join.
 int CopyTileSize(double scale) {
@@ -316,12 +216,17 @@ int CopyTileSize(double scale) {
 // measured as about 0.6 us a call, 20 ns a row and 0.3 ns a pixel.
 constexpr ChangedRectangles::CopyCost CanvasCopyCost{2000, 67};
 
-// The picture's R, G, B, A bytes in the core's picture buffer, which the page reads.
-const std::uint8_t* KeepPicture(Core& core, const TBitmap& picture) {
+// A bitmap's pixels as the page reads them: R, G, B, A bytes in rows.
+const std::uint8_t* PixelBytes(const TBitmap& bitmap) {
+  return reinterpret_cast<const std::uint8_t*>(bitmap.Bits());
+}
+
+// The picture kept in the core, its R, G, B, A bytes for the page to read.
+const std::uint8_t* KeepPicture(Core& core, TBitmap picture) {
   core.pictureWidth = picture.Width();
   core.pictureHeight = picture.Height();
-  ConvertAllToRgba(picture, core.picture);
-  return core.picture.data();
+  core.picture = std::move(picture);
+  return PixelBytes(core.picture);
 }
 
 }  // namespace
@@ -549,40 +454,35 @@ EMSCRIPTEN_KEEPALIVE const char* gs_info_text(const char* decimalSeparator) {
   return core.info.c_str();
 }
 
-// The view's pixels as R, G, B, A bytes in rows, ready for ImageData; the buffer stays
-// valid until the next call for the same view. Only what the drawing touched since the last
-// call is converted: the buffer keeps the rest from then. After a new scale, the buffer may be
-// one kept from before with only a part converted: a canvas that takes the new size needs all.
+// The view's pixels as R, G, B, A bytes in rows, ready for ImageData: the bitmap's own,
+// valid until the core next draws or the view takes a new scale. gs_view_converted then
+// gives where they changed since the last call: the page puts only that on its canvas.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_view_rgba(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   Core& core = TheCore();
-  TBitmap& bitmap = Present(core, view).bitmap;
-  RgbaBytes& rgba = Present(core, view).rgba;
+  ViewAtScale& present = Present(core, view);
+  TBitmap& bitmap = present.bitmap;
   std::vector<std::int32_t>& converted = core.converted[view];
-  const std::size_t size = static_cast<std::size_t>(bitmap.Width()) * bitmap.Height() * 4;
-  if (rgba.size() != size) {
+  if (!present.handedOut) {
     // A new or resized bitmap: everything.
-    ConvertAllToRgba(bitmap, rgba);
     converted.assign({1, 0, 0, bitmap.Width(), bitmap.Height()});
+    present.handedOut = true;
   } else {
     ChangedRectangles& changes = core.changes[view];
     changes.Reset(bitmap.Width(), bitmap.Height(), CopyTileSize(bitmap.Scale()));
     const RowSpans& changed = bitmap.ChangedArea();
     for (int y = changed.FirstRow(); y < changed.EndRow(); ++y) {
-      changed.ForEachRun(y, [&](int left, int right) {
-        ConvertChangedToRgba(bitmap, y, left, right, rgba, changes);
-      });
+      changed.ForEachRun(y, [&](int left, int right) { changes.Add(y, left, right); });
     }
     changes.Joined(CanvasCopyCost, converted);
     converted.insert(converted.begin(), static_cast<std::int32_t>(converted.size() / 4));
   }
   bitmap.ClearChangedArea();
-  return rgba.data();
+  return PixelBytes(bitmap);
 }
 
-// The rectangles whose bytes the view's last gs_view_rgba changed: their count, then x, y,
-// width and height of each (the whole view after a new size); a count of 0 when nothing
-// changed.
+// The rectangles where the view's pixels changed before its last gs_view_rgba: their count, then x,
+// y, width and height of each (the whole view after a new size); a count of 0 when nothing changed.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* gs_view_converted(int view) {
   if (view < 0 || view >= ViewCount) return nullptr;
   return TheCore().converted[view].data();
@@ -676,9 +576,7 @@ EMSCRIPTEN_KEEPALIVE const char* gs_series_plot_description(const char* decimalS
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_series_plot_rgba(const char* decimalSeparator) {
   Core& core = TheCore();
   DrawSeriesPlot(core.seriesPlot, core.series, decimalSeparator);
-  const TBitmap& plot = core.seriesPlot;
-  ConvertAllToRgba(plot, core.seriesPlotRgba);
-  return core.seriesPlotRgba.data();
+  return PixelBytes(core.seriesPlot);
 }
 
 // Predict first, as the window has it: switched on or off (the next gs_recalculate hides or

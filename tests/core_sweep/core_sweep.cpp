@@ -147,9 +147,14 @@ int SweepAngles(int first, int last) {
   return 0;
 }
 
+// The pixels as colours: the two builds lay out their pixel words differently.
 void AddBitmap(Digest& digest, const TBitmap& bitmap) {
   for (int y = 0; y < bitmap.Height(); ++y) {
-    digest.Bytes(bitmap.ScanLine(y), static_cast<std::size_t>(bitmap.Width()) * 4);
+    const std::uint32_t* row = bitmap.ScanLine(y);
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const TColor colour = ColorFromPixel(row[x]);
+      digest.Bytes(&colour, sizeof colour);
+    }
   }
 }
 
