@@ -4,8 +4,8 @@
 Every character that a string literal of the core's sources names (written out or as an
 escape) and that the whole font has, the subset has too; every kept glyph keeps its outline,
 its box and its advance, and the face keeps its vertical metrics, so that the views' text
-is drawn the same from either. A character that a new text brings, outside the blocks kept
-anyway, joins the subset by itself.
+is drawn the same from either. A character that a new text or a new catalog brings, outside
+ASCII and Latin-1, joins the subset by itself.
 
 Usage: subset_fonts_test.py SOURCE_ROOT
 """
@@ -117,7 +117,7 @@ class SubsetFonts(unittest.TestCase):
                     self.assertEqual(getattr(whole[table], field), getattr(part[table], field),
                                      f'{face} {table}.{field}')
             whole_map, part_map = whole.getBestCmap(), part.getBestCmap()
-            self.assertGreater(len(part_map), 300, face)
+            self.assertGreater(len(part_map), 190, face)  # ASCII and Latin-1 at least
             whole_glyphs, part_glyphs = whole['glyf'], part['glyf']
             pairs = [(whole_map[c], part_map[c], 'U+%04X' % c) for c in part_map]
             pairs.append((whole.getGlyphOrder()[0], part.getGlyphOrder()[0], '.notdef'))
@@ -133,15 +133,25 @@ class SubsetFonts(unittest.TestCase):
                 self.assertEqual(box(a), box(b), f'{face} {what}')
                 self.assertEqual(whole['hmtx'][whole_name], part['hmtx'][part_name], f'{face} {what}')
 
-    def test_a_translator_can_write_latin_greek_and_cyrillic(self):
-        # The alphabets the README promises a translator, whatever the sources name today.
-        samples = ['Zażółć gęślą jaźń', 'Příliš žluťoučký kůň', 'Pâtisserie œuvre',
-                   'Açık ışığı ğ', 'Cântărețul șiștii', 'Ελληνικά φωτόνιο ΆΈΉΊΌΎΏ',
-                   'Съешь же ещё этих мягких булок', 'Ґанок їжак єнот', 'Ђорђе љубав џеп']
-        for face, (whole, part) in self.pairs.items():
-            part_map = part.getBestCmap()
-            missing = {c for sample in samples for c in sample if c != ' ' and ord(c) not in part_map}
-            self.assertEqual(missing, set(), face)
+    def test_a_catalog_brings_the_letters_of_its_script(self):
+        # A translator's catalog in Polish, Greek, Russian and Serbian: the build keeps its
+        # letters, whatever the sources name today.
+        samples = ['Zażółć gęślą jaźń', 'Ελληνικά φωτόνιο ΆΈΉΊΌΎΏ', 'Съешь же ещё этих мягких булок',
+                   'Ђорђе љубав џеп']
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, 'po'))
+            with open(os.path.join(root, 'po', 'xx.po'), 'w', encoding='utf-8') as f:
+                for n, sample in enumerate(samples):
+                    f.write(f'msgid "Text {n}"\nmsgstr "{sample}"\n\n')
+            printed = set(subprocess.run([sys.executable, SUBSETTER, '--characters', root],
+                                         check=True, capture_output=True, text=True).stdout.split())
+        missing = {c for sample in samples for c in sample
+                   if c != ' ' and 'U+%04X' % ord(c) not in printed}
+        self.assertEqual(missing, set())
+        # Letters no catalog names stay out of the page.
+        for absent in 'ЖЯ':
+            if absent not in ''.join(samples):
+                self.assertNotIn('U+%04X' % ord(absent), printed)
 
     def test_a_new_text_brings_its_characters(self):
         with tempfile.TemporaryDirectory() as root:
@@ -153,9 +163,11 @@ class SubsetFonts(unittest.TestCase):
                 f.write("const note = '\\u{2713} fertig \u2605';\n")
             printed = subprocess.run([sys.executable, SUBSETTER, '--characters', root], check=True,
                                      capture_output=True, text=True).stdout.split()
-        for code in ['U+2300', 'U+25CF', 'U+2713', 'U+2605', 'U+00E4', 'U+03BB']:
+        for code in ['U+2300', 'U+25CF', 'U+2713', 'U+2605', 'U+00E4']:
             self.assertIn(code, printed)
+        # Nothing there names the umbrella or lambda.
         self.assertNotIn('U+2602', printed)
+        self.assertNotIn('U+03BB', printed)
 
 
 if __name__ == '__main__':

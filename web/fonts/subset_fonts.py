@@ -4,10 +4,11 @@
 The page carries the fonts inside its WebAssembly core; whole, they are most of its size,
 and the views draw a few dozen glyphs of them. The kept characters are every character the
 texts of the sources name (written out or as \\u escapes: the views' labels, the pictures'
-captions, the lesson texts, the page, any message catalog), and generously all of Latin-1,
-Greek and the common punctuation and symbol blocks besides, so that a new text does not
-lose glyphs. Outlines and metrics stay exactly as they are (no hinting: the rasterizer
-ignores it), so the views' pixels do not change.
+captions, the lesson texts, the page, every message catalog), and all of printable ASCII
+and Latin-1 besides. Each build reads the texts again, so a new text or a new catalog brings
+its own characters, in whatever script the whole fonts cover; every glyph kept beyond those
+would make each opening of the page unpack and read it. Outlines and metrics stay exactly
+as they are (no hinting: the rasterizer ignores it), so the views' pixels do not change.
 
 Usage: [PYFTSUBSET=path] subset_fonts.py OUTPUT_DIR SOURCE_ROOT FONT.ttf...
        subset_fonts.py --characters SOURCE_ROOT   (prints the kept code points)
@@ -19,16 +20,12 @@ import sys
 
 # The folders whose texts may reach the views or the page, relative to the source root.
 TEXT_FOLDERS = ['draw', 'model', 'pictures', 'platform', 'web', 'po']
-TEXT_SUFFIXES = ('.cpp', '.h', '.js', '.html', '.css', '.po', '.pot', '.txt', '.json')
+# .py: the tests' pseudo-language is written out by its generator in po/.
+TEXT_SUFFIXES = ('.cpp', '.h', '.js', '.html', '.css', '.po', '.pot', '.txt', '.json', '.py')
 
-# Always kept, so that a translator can write any of these scripts: printable ASCII,
-# Latin-1 and Latin Extended-A (every European Latin alphabet) with the Romanian comma
-# letters of Latin Extended-B, Greek, Cyrillic, general punctuation, super- and subscripts,
-# letterlike symbols, arrows, mathematical operators, and U+FFFD, which stands for bytes
-# that are no UTF-8. A code point the fonts lack costs nothing.
-BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0x100, 0x17F), (0x218, 0x21B), (0x370, 0x3FF),
-          (0x400, 0x4FF), (0x2010, 0x205E), (0x2070, 0x209C), (0x2100, 0x214F),
-          (0x2190, 0x21FF), (0x2200, 0x22FF), (0xFFFD, 0xFFFD)]
+# Always kept: printable ASCII and Latin-1, whose digits, signs and letters a number or a
+# name may bring at run time, and U+FFFD, which stands for bytes that are no UTF-8.
+BLOCKS = [(0x20, 0x7E), (0xA0, 0xFF), (0xFFFD, 0xFFFD)]
 
 ESCAPE = re.compile(r'\\u\{?([0-9A-Fa-f]{4,6})\}?|\\U([0-9A-Fa-f]{8})')
 
