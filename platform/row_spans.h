@@ -3,9 +3,12 @@
 // columns between two touched places of a row that lie close, or the nearest two runs once a
 // row has as many as it keeps), never less.
 //
-// Several runs a row, not one: two arrows leaving one point, or a curve that crosses a row
-// twice, touch a few pixels at each end of a long row. One run from the first to the last
-// would have every step restore, compare and copy the unchanged pixels between them.
+// Several runs a row, not one, in the web edition: two arrows leaving one point, or a curve
+// that crosses a row twice, touch a few pixels at each end of a long row, and one run from
+// the first to the last would have every step restore and put on the page's canvas the
+// unchanged pixels between them. The desktop keeps one run a row: its screen updates take
+// the rows' whole spans anyway, and at its scales restoring the pixels between costs less
+// than recording the runs of every pixel a drawing writes.
 #pragma once
 
 #include <algorithm>
@@ -13,11 +16,17 @@
 #include <cstddef>
 #include <vector>
 
-class RowSpans {
+#ifndef GAMMASTREU_ROW_RUNS
+#define GAMMASTREU_ROW_RUNS 1
+#endif
+
+template <int Runs>
+class BasicRowSpans {
  public:
   // The runs a row keeps, and the gap up to which two runs become one: a gap that short
   // costs less to restore and copy along than a run of its own costs to walk.
-  static constexpr int MaxRuns = 4;
+  static constexpr int MaxRuns = Runs;
+  static_assert(MaxRuns >= 1);
   static constexpr int JoinedGap = 32;
 
   struct Run {
@@ -40,8 +49,17 @@ class RowSpans {
   void Add(int y, int left, int right) {
     if (left >= right) return;
     Row& row = rows_[static_cast<std::size_t>(y)];
-    if (row.count > 0 && left >= row.runs[row.count - 1].left &&
-        left <= row.runs[row.count - 1].right + JoinedGap) {
+    if constexpr (MaxRuns == 1) {
+      Run& run = row.runs[0];
+      if (row.count == 0) {
+        run = {left, right};
+        row.count = 1;
+      } else {
+        run.left = std::min(run.left, left);
+        run.right = std::max(run.right, right);
+      }
+    } else if (row.count > 0 && left >= row.runs[row.count - 1].left &&
+               left <= row.runs[row.count - 1].right + JoinedGap) {
       row.runs[row.count - 1].right = std::max(row.runs[row.count - 1].right, right);
     } else {
       AddToRow(row, left, right);
@@ -98,7 +116,9 @@ class RowSpans {
 
  private:
   struct Row {
-    std::array<Run, MaxRuns + 1> runs{};  // one more while a new run is being placed
+    // Where a row keeps several runs, one more while a new run is being placed; one run a
+    // row needs only itself (AddToRow is not made for it).
+    std::array<Run, MaxRuns == 1 ? 1 : MaxRuns + 1> runs{};
     int count = 0;
   };
 
@@ -151,3 +171,6 @@ class RowSpans {
   int firstRow_ = 0;
   int endRow_ = 0;
 };
+
+// The runs a row keeps in this build (GAMMASTREU_ROW_RUNS: 4 in the web edition).
+using RowSpans = BasicRowSpans<GAMMASTREU_ROW_RUNS>;

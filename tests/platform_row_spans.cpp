@@ -1,4 +1,5 @@
-// The runs of columns a bitmap's rows keep of where they were drawn or changed.
+// The runs of columns a bitmap's rows keep of where they were drawn or changed: four a row
+// as the web edition keeps them, one as the desktop does.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -9,6 +10,8 @@
 
 namespace {
 
+using WebRowSpans = BasicRowSpans<4>;
+
 struct Columns {
   int left, right;
   bool operator==(const Columns&) const = default;
@@ -17,7 +20,8 @@ void PrintTo(const Columns& columns, std::ostream* out) {
   *out << "[" << columns.left << ", " << columns.right << ")";
 }
 
-std::vector<Columns> RunsOf(const RowSpans& spans, int y) {
+template <class Spans>
+std::vector<Columns> RunsOf(const Spans& spans, int y) {
   std::vector<Columns> runs;
   for (int index = 0; index < spans.RunCount(y); ++index) {
     runs.push_back({spans.RunAt(y, index).left, spans.RunAt(y, index).right});
@@ -32,7 +36,7 @@ struct AddCase {
 };
 
 TEST(RowSpans, KeepsRunsApartJoinsNearOnesAndTheNearestWhenFull) {
-  constexpr int Gap = RowSpans::JoinedGap;
+  constexpr int Gap = WebRowSpans::JoinedGap;
   const std::vector<AddCase> cases = {
       {"one run", {{5, 9}}, {{5, 9}}},
       {"an empty run adds nothing", {{5, 5}, {9, 3}}, {}},
@@ -58,7 +62,7 @@ TEST(RowSpans, KeepsRunsApartJoinsNearOnesAndTheNearestWhenFull) {
        {{0, 42}, {100, 102}, {200, 202}, {300, 302}}},
   };
   for (const AddCase& c : cases) {
-    RowSpans spans;
+    WebRowSpans spans;
     spans.Resize(3);
     for (const Columns& columns : c.added) spans.Add(1, columns.left, columns.right);
     EXPECT_EQ(RunsOf(spans, 1), c.runs) << c.name;
@@ -72,7 +76,7 @@ TEST(RowSpans, KeepsRunsApartJoinsNearOnesAndTheNearestWhenFull) {
 TEST(RowSpans, CoverEveryColumnAddedWhateverTheOrder) {
   std::mt19937 random(11);
   for (int round = 0; round < 300; ++round) {
-    RowSpans spans;
+    WebRowSpans spans;
     spans.Resize(4);
     std::vector<bool> added(1000, false);
     for (int n = 1 + static_cast<int>(random() % 40); n > 0; --n) {
@@ -81,9 +85,10 @@ TEST(RowSpans, CoverEveryColumnAddedWhateverTheOrder) {
       spans.Add(2, left, right);
       for (int x = left; x < right; ++x) added[static_cast<std::size_t>(x)] = true;
     }
-    ASSERT_LE(spans.RunCount(2), RowSpans::MaxRuns) << round;
+    ASSERT_LE(spans.RunCount(2), WebRowSpans::MaxRuns) << round;
     for (int index = 1; index < spans.RunCount(2); ++index) {
-      ASSERT_GT(spans.RunAt(2, index).left, spans.RunAt(2, index - 1).right + RowSpans::JoinedGap)
+      ASSERT_GT(spans.RunAt(2, index).left,
+                spans.RunAt(2, index - 1).right + WebRowSpans::JoinedGap)
           << round;
     }
     for (int x = 0; x < 1000; ++x) {
@@ -98,7 +103,7 @@ TEST(RowSpans, CoverEveryColumnAddedWhateverTheOrder) {
 }
 
 TEST(RowSpans, ClearEmptiesEveryRowForTheNextDrawing) {
-  RowSpans spans;
+  WebRowSpans spans;
   spans.Resize(5);
   spans.Add(1, 0, 4);
   spans.Add(3, 10, 12);
@@ -110,6 +115,21 @@ TEST(RowSpans, ClearEmptiesEveryRowForTheNextDrawing) {
   spans.Add(3, 50, 51);
   EXPECT_EQ(RunsOf(spans, 3), (std::vector<Columns>{{50, 51}}));
   EXPECT_EQ(spans.FirstRow(), 3);
+}
+
+// The desktop's one run a row takes everything between the first and the last column.
+TEST(RowSpans, OneRunARowTakesAllBetween) {
+  BasicRowSpans<1> spans;
+  spans.Resize(3);
+  for (const Columns& columns : std::vector<Columns>{{200, 210}, {0, 4}, {100, 104}, {5, 5}}) {
+    spans.Add(1, columns.left, columns.right);
+  }
+  EXPECT_EQ(RunsOf(spans, 1), (std::vector<Columns>{{0, 210}}));
+  EXPECT_TRUE(spans.Covers(1, 150));
+  spans.Clear();
+  EXPECT_TRUE(spans.Empty());
+  spans.Add(2, 7, 9);
+  EXPECT_EQ(RunsOf(spans, 2), (std::vector<Columns>{{7, 9}}));
 }
 
 }  // namespace
