@@ -17,6 +17,12 @@ bool Overlap(const Extent& a, const Extent& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+template <class Extent>
+long long CostOf(ChangedRectangles::CopyCost cost, const Extent& extent) {
+  const long long rows = extent.bottom - extent.top;
+  return cost.perCopy + rows * (cost.perRow + (extent.right - extent.left));
+}
+
 }  // namespace
 
 ChangedRectangles::ChangedRectangles(int width, int height, int tileSize) {
@@ -55,16 +61,6 @@ bool ChangedRectangles::Empty() const {
   return std::none_of(tiles_.begin(), tiles_.end(),
                       [](const Extent& extent) { return extent.left < extent.right; });
 }
-
-namespace {
-
-template <class Extent>
-long long CostOf(ChangedRectangles::CopyCost cost, const Extent& extent) {
-  const long long rows = extent.bottom - extent.top;
-  return cost.perCopy + rows * (cost.perRow + (extent.right - extent.left));
-}
-
-}  // namespace
 
 void ChangedRectangles::JoinAlongRow(int tileRow, CopyCost cost,
                                      std::vector<Extent>& joined) const {

@@ -11,9 +11,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
-#include <memory>
-#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -111,8 +108,6 @@ struct Core {
   std::string query;
   // The last picture to keep ("Bild speichern…") or the info picture drawn last.
   TBitmap picture;
-  int pictureWidth = 0;
-  int pictureHeight = 0;
 };
 
 Core& TheCore() {
@@ -223,8 +218,6 @@ const std::uint8_t* PixelBytes(const TBitmap& bitmap) {
 
 // The picture kept in the core, its R, G, B, A bytes for the page to read.
 const std::uint8_t* KeepPicture(Core& core, TBitmap picture) {
-  core.pictureWidth = picture.Width();
-  core.pictureHeight = picture.Height();
   core.picture = std::move(picture);
   return PixelBytes(core.picture);
 }
@@ -691,10 +684,10 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t* gs_info_rgba(double scale) {
   return KeepPicture(TheCore(), DrawInfoPicture(DrawableScale(scale)));
 }
 EMSCRIPTEN_KEEPALIVE int gs_picture_width() {
-  return TheCore().pictureWidth;
+  return TheCore().picture.Width();
 }
 EMSCRIPTEN_KEEPALIVE int gs_picture_height() {
-  return TheCore().pictureHeight;
+  return TheCore().picture.Height();
 }
 
 }  // extern "C"
