@@ -21,6 +21,18 @@ const storedDir = path.dirname(infoPath);
 // Inside an inline script, "</script" would end it early.
 const inlineScript = (code) => code.replace(/<\/script/gi, '<\\/script');
 
+// The page is written in ASCII alone, every other character as an escape of its own
+// language. A page of ASCII is read into one-byte text, which the browser decodes,
+// tokenizes and hands to its script engine several milliseconds sooner than the same page
+// with a few dozen umlauts and symbols in it. Scripts take \u escapes of UTF-16 units (in
+// strings, templates, expressions and comments alike), the style sheet CSS escapes, the
+// markup character references.
+const outsideAscii = /[^\x00-\x7f]/gu;
+const asciiScript = (code) => code.replace(/[^\x00-\x7f]/g,
+  (unit) => '\\u' + unit.charCodeAt(0).toString(16).padStart(4, '0'));
+const asciiStyle = (css) => css.replace(outsideAscii, (c) => `\\${c.codePointAt(0).toString(16)} `);
+const asciiMarkup = (markup) => markup.replace(outsideAscii, (c) => `&#x${c.codePointAt(0).toString(16)};`);
+
 // The page's scale and its fit to the browser window (the front end uses them), the
 // sliders' hit areas, the front end, then what the features share (the context menu they add
 // entries to, the live region they speak through, the storage of their choices), then those
@@ -51,18 +63,19 @@ const split = splitCore(corePath);
 const parts = {
   '/*STYLE*/': ['style.css', 'series.css', 'links.css', 'column.css', 'lesson_tools.css', 'settings.css',
                 'predict.css']
-    .map((file) => read(path.join(pageDir, file))).join('\n'),
-  '/*CORE_MODULE*/': inlineScript(split.module),
-  '/*CORE*/': inlineScript(split.core),
-  '/*FRONT*/': inlineScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n')),
+    .map((file) => asciiStyle(read(path.join(pageDir, file)))).join('\n'),
+  '/*CORE_MODULE*/': inlineScript(asciiScript(split.module)),
+  '/*CORE*/': inlineScript(asciiScript(split.core)),
+  '/*FRONT*/': inlineScript(asciiScript(pageScripts.map((file) => read(path.join(pageDir, file))).join('\n'))),
   'INFO_PICTURE': dataUrl('image/jpeg', infoPath),
   'SETUP_PICTURE': dataUrl('image/png', path.join(storedDir, 'setup.png')),
   'SPECTRUM_PICTURE': dataUrl('image/png', path.join(storedDir, 'spectrum.png')),
   'DIAGRAM_PICTURE': dataUrl('image/png', path.join(storedDir, 'diagram.png')),
 };
-let html = read(path.join(pageDir, 'index.html'));
+let html = asciiMarkup(read(path.join(pageDir, 'index.html')));
 for (const [marker, content] of Object.entries(parts)) {
   if (!html.includes(marker)) throw new Error('marker missing from index.html: ' + marker);
   html = html.split(marker).join(content);
 }
-fs.writeFileSync(outPath, html);
+if (/[^\x00-\x7f]/.test(html)) throw new Error('a character outside ASCII is left in the page');
+fs.writeFileSync(outPath, html, 'ascii');
