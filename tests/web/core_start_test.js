@@ -2,6 +2,8 @@
 // base64 decoded in one call, the module compiled while it is unpacked, the instance made
 // at once. Each is refused in turn in Chromium, and the page must start as it does with all
 // of them: the same read-outs and the same pixels in every view, and nothing logged.
+// And the first frame: what it shows stands in it when the browser draws it, and what it
+// does not show is set up after it.
 'use strict';
 const assert = require('node:assert/strict');
 const { describe, it, before } = require('node:test');
@@ -66,5 +68,40 @@ describe('the core starts without the browser\'s fast ways to it', () => {
 
   it('logged nothing while starting those ways', async () => {
     assert.deepEqual(await session.problems(), []);
+  });
+});
+
+// The first frame holds the read-outs (the answer already hidden when predicting first), the
+// source's name beside "keV" and the prediction's field; the measurement series' and the settings' dialogs, which it does not show, are made
+// once it is drawn, and stand before `ready`. Seen from the page's own frame callback.
+describe('the first frame', () => {
+  let session;
+  pageForBlock((opened) => { session = opened; }, 'de-DE');
+
+  it('shows what it holds, and the dialogs follow before the page is ready', async () => {
+    const script = await session.page.evaluateOnNewDocument(() => {
+      const ask = window.requestAnimationFrame.bind(window);
+      window.requestAnimationFrame = (callback) => ask((time) => {
+        callback(time);
+        if (window.atFirstFrame || !window.gammastreu || window.gammastreu.firstFrameAt === undefined) return;
+        const byId = (id) => document.getElementById(id);
+        const shown = (id) => byId(id) !== null && !byId(id).hidden;
+        window.atFirstFrame = {
+          energy: byId('Edit8').value, answer: byId('Edit2').value, source: shown('NuclideLabel') ? byId('NuclideLabel').textContent : null,
+          field: shown('PredictionBar'), dialogs: ['SeriesDialog', 'SettingsDialog'].map((id) => byId(id) !== null),
+        };
+      });
+    });
+    try {
+      await session.open('?massstab=1&energie=661,7&vorhersage=1');
+      const atFirstFrame = await session.evaluate(() => window.atFirstFrame);
+      assert.deepEqual(atFirstFrame, { energy: '661,7', answer: '?', source: 'Cs-137', field: true, dialogs: [false, false] });
+      const atReady = await session.evaluate(() => ['SeriesDialog', 'SettingsDialog'].map(
+        (id) => document.getElementById(id) !== null));
+      assert.deepEqual(atReady, [true, true]);
+      assert.deepEqual(await session.problems(), []);
+    } finally {
+      await session.page.removeScriptToEvaluateOnNewDocument(script.identifier);
+    }
   });
 });

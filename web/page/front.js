@@ -507,6 +507,8 @@
     requestAnimationFrame(() => {
       window.gammastreu.firstFrameAt = performance.now();
       for (const task of afterFirstFrame.splice(0)) whenIdle(task);
+      // The next task comes once the browser has drawn this frame.
+      setTimeout(firstFrameDrawn);
     });
     window.gammastreu.afterFirstFrame = (task) => {
       if (window.gammastreu.firstFrameAt === undefined) afterFirstFrame.push(task);
@@ -542,7 +544,18 @@
     return window.gammastreu;
   }
 
-  // Tests and the benchmark wait for this; it resolves once the first frame is drawn.
+  // The features that the first frame shows (the prediction's field, the captions' fit, the
+  // source's name) install when `started` resolves: the core started, the first computation
+  // drawn, the frame asked for. The others (dialogs, menu entries, keys) install when `ready`
+  // resolves, after the browser has drawn that frame, so that building them does not hold
+  // it back; tests and the benchmark wait for `ready`. A page that is not shown draws no
+  // frame, so `ready` also comes after a second at the latest.
+  let firstFrameDrawn;
+  const drawn = new Promise((resolve) => {
+    firstFrameDrawn = resolve;
+    setTimeout(resolve, 1000);
+  });
   window.gammastreu = {};
-  window.gammastreu.ready = start();
+  window.gammastreu.started = start();
+  window.gammastreu.ready = window.gammastreu.started.then((gammastreu) => drawn.then(() => gammastreu));
 })();

@@ -9,19 +9,13 @@
   const T = (english) => GammastreuLanguage.text(english);
   const TC = (context, english) => GammastreuLanguage.text(english, context);
 
-  function install(gammastreu) {
-    const { core, sliders, separator } = gammastreu;
+  // The source's name beside "keV" and in the energy slider's description, only while
+  // the energy is its line: in the first frame already.
+  function showSourceName(gammastreu) {
+    const { core, sliders } = gammastreu;
     const text = (name, types, args) => core.ccall(name, 'string', types, args);
-    const byId = (id) => document.getElementById(id);
-
-    // One live region for what the tools tell a screen reader.
-    const announcer = LiveRegion.named('LessonAnnouncer');
-    const announce = (words) => { announcer.textContent = words; };
-
-    // The source's name beside "keV" and in the energy slider's description, only while
-    // the energy is its line.
-    const label = byId('NuclideLabel');
-    const spoken = byId('NuclideText');
+    const label = document.getElementById('NuclideLabel');
+    const spoken = document.getElementById('NuclideText');
     function showNuclide() {
       const position = sliders.energy.position;
       const name = text('gs_source_at', ['number'], [position]);
@@ -31,6 +25,17 @@
     }
     gammastreu.onStep(showNuclide);
     showNuclide();
+    GammastreuLanguage.onChange(showNuclide);
+  }
+
+  function install(gammastreu) {
+    const { core, sliders, separator } = gammastreu;
+    const text = (name, types, args) => core.ccall(name, 'string', types, args);
+    const byId = (id) => document.getElementById(id);
+
+    // One live region for what the tools tell a screen reader.
+    const announcer = LiveRegion.named('LessonAnnouncer');
+    const announce = (words) => { announcer.textContent = words; };
 
     function reset() {
       gammastreu.resetAll();
@@ -214,13 +219,13 @@
     gammastreu.lesson = { reset, keyHelp: fillHelp(), showKeyHelp: () => help.show(),
                           showSources: () => sources.show() };
     fillSources();
-    // Another language: the dialogs' texts, the source's description and the help's list.
+    // Another language: the dialogs' texts and the help's list.
     GammastreuLanguage.onChange(() => {
       gammastreu.lesson.keyHelp = fillHelp();
       fillSources();
-      showNuclide();
     });
   }
 
+  window.gammastreu.started.then(showSourceName);
   window.gammastreu.ready.then(install);
 })();

@@ -179,12 +179,14 @@ const GammastreuPredict = (function () {
     wasHidden = core._gs_scattered_hidden() === 1;
     if (on) hideAgain(false);
 
-    gammastreu.contextMenu.add({
+    // The menu's entry comes last, after those of the features that install once the first
+    // frame is drawn.
+    window.gammastreu.ready.then(() => gammastreu.contextMenu.add({
       get label() {
         return say(T('Predict first')) + (core._gs_predict_first() === 1 ? ' \u2713' : '');
       },
       action: () => setPredictFirst(core._gs_predict_first() !== 1),
-    });
+    }));
 
     gammastreu.predict = {
       set: setPredictFirst, check: checkPrediction,
@@ -197,6 +199,7 @@ const GammastreuPredict = (function () {
     };
   }
 
-  window.gammastreu.ready.then(install);
+  // The field stands in the first frame.
+  window.gammastreu.started.then(install);
   return { start };
 })();

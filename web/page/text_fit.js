@@ -82,7 +82,7 @@ const GammastreuTextFit = (function () {
       },
     });
   }
-  window.gammastreu.ready.then(fitAll);
+  window.gammastreu.started.then(fitAll);
   GammastreuLanguage.onChange(fitAll);
 
   return { fitAll };
