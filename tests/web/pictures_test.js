@@ -157,12 +157,27 @@ describe('pictures of the views', () => {
 // The info box's picture: the stored JPEG in German at 1×; drawn by the core at the page's
 // scale in any other case, the desktop window's picture pixel for pixel.
 describe('the info picture', () => {
-  const shownInfo = async (language, scale, query) => {
+  // `early`: "Info" is pressed in the first frame's own callback. The browser draws that
+  // frame before it has read the page to its end, where the stored picture's bytes stand.
+  const shownInfo = async (language, scale, query, early = false) => {
     const session = await openPage(language, scale, query);
     try {
       const { page } = session;
-      await page.evaluate(() => window.gammastreu.ready.then(() => true));
-      await page.click('#Button3');
+      if (early) {
+        await page.evaluateOnNewDocument(() => {
+          const ask = window.requestAnimationFrame.bind(window);
+          window.requestAnimationFrame = (callback) => ask((time) => {
+            callback(time);
+            if (window.infoPressed || !window.gammastreu || window.gammastreu.firstFrameAt === undefined) return;
+            window.infoPressed = true;
+            document.getElementById('Button3').click();
+          });
+        });
+        await session.open(query);
+      } else {
+        await page.evaluate(() => window.gammastreu.ready.then(() => true));
+        await page.click('#Button3');
+      }
       await page.waitForFunction(() => {
         const image = document.getElementById('Image4');
         return image.src !== '' && image.complete && image.naturalWidth > 0;
@@ -179,11 +194,13 @@ describe('the info picture', () => {
   };
   const pngOf = (src) => decodePng(Buffer.from(src.slice(src.indexOf(',') + 1), 'base64'));
 
-  it('is the stored picture in German at 1×', async () => {
-    const shown = await shownInfo('de-DE', 1, '?massstab=1');
-    assert.ok(shown.src.startsWith('data:image/jpeg'), shown.src.slice(0, 30));
-    assert.deepEqual([shown.width, shown.height], [768, 482]);
-  });
+  for (const early of [false, true]) {
+    it(`is the stored picture in German at 1×${early ? ', also opened with the first frame' : ''}`, async () => {
+      const shown = await shownInfo('de-DE', 1, '?massstab=1', early);
+      assert.ok(shown.src.startsWith('data:image/jpeg'), shown.src.slice(0, 30));
+      assert.deepEqual([shown.width, shown.height], [768, 482]);
+    });
+  }
 
   for (const [language, scale] of [['en', 1], ['en', 2], ['de', 2]]) {
     it(`is drawn in ${language} at ${scale}×, as the desktop draws it`, async () => {

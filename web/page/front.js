@@ -432,10 +432,7 @@
     const overlay = byId('Panel5');
     // The info picture is not needed for the first frame: it loads once that is on the
     // screen and the browser has time, or at once when the box opens before.
-    const infoPicture = byId('Image4');
-    const loadInfoPicture = () => {
-      if (infoPicture.dataset.src) GammastreuPictures.showInfo(core);
-    };
+    const loadInfoPicture = () => GammastreuPictures.showInfo(core);
     byId('Button3').addEventListener('click', () => {
       loadInfoPicture();
       overlay.hidden = false;

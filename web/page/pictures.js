@@ -145,13 +145,19 @@ const GammastreuPictures = (function () {
     return width > 0 ? Math.round((width / INFO_WIDTH) * 1e6) / 1e6 : PageFit.scale();
   }
   function showInfo(core) {
+    // The stored picture's bytes stand at the end of the page; before they are read, the
+    // picture follows once they are.
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', () => showInfo(core), { once: true });
+      return;
+    }
     const image = document.getElementById('Image4');
     const scale = infoScale(image);
     const key = `${core.UTF8ToString(core._gs_language())} ${scale}`;
     if (key === infoShown) return;
     infoShown = key;
     if (core._gs_info_stored(scale)) {
-      image.src = image.dataset.src;
+      image.src = document.getElementById('InfoPictureData').textContent;
       return;
     }
     const pointer = core._gs_info_rgba(scale);
