@@ -1,8 +1,8 @@
 // The view pictures for the web edition, without Qt: the stored PNG files turned into runs
 // of one colour at build time (write_picture_runs.py), so that a picture is built by filling
 // its runs. PNG is lossless, so every pixel is the one the desktop loads from the same file.
-#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "pictures/load_picture.h"
 #include "pictures/picture_runs.h"
@@ -15,16 +15,15 @@ extern const PictureRuns DiagramPicture;
 
 namespace {
 
+// Each pixel written once, from its run: the picture's runs cover every row.
 TBitmap Built(const PictureRuns& picture) {
-  TBitmap bitmap;
-  bitmap.SetWidth(picture.width);
-  bitmap.SetHeight(picture.height);
-  std::uint32_t* pixel = bitmap.Bits();
-  for (int y = 0; y < picture.height; ++y) {
-    for (unsigned run = picture.rowStarts[y]; run < picture.rowStarts[y + 1]; ++run) {
-      pixel = std::fill_n(pixel, picture.runs[run].count, PixelFromColor(picture.runs[run].colour));
-    }
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+  for (unsigned run = picture.rowStarts[0]; run < picture.rowStarts[picture.height]; ++run) {
+    pixels.insert(pixels.end(), picture.runs[run].count, PixelFromColor(picture.runs[run].colour));
   }
+  TBitmap bitmap;
+  bitmap.TakePixels(picture.width, picture.height, std::move(pixels));
   return bitmap;
 }
 

@@ -64,6 +64,17 @@ void BitmapPixels::Resize(int width, int height) {
   ShapeChanged();
 }
 
+void BitmapPixels::TakePixels(int width, int height, std::vector<std::uint32_t>&& pixels) {
+  assert(width >= 0 && height >= 0 && pixels.size() == static_cast<std::size_t>(width) * height);
+  pixels_ = std::move(pixels);
+  width_ = width;
+  height_ = height;
+  drawn_.Resize(height);
+  changed_.Resize(height);
+  MarkAll();
+  ShapeChanged();
+}
+
 void BitmapPixels::MarkAll() {
   Wrote();
   for (int y = 0; y < height_; ++y) {

@@ -53,6 +53,10 @@ class BitmapPixels {
   // Changing a dimension keeps the pixels that stay inside and makes new pixels white.
   void SetWidth(int width);
   void SetHeight(int height);
+  // Takes `pixels`, `width` x `height` words row by row, as all of the bitmap's pixels at
+  // that size, changed everywhere: a picture written once from what it is stored as,
+  // rather than over white first.
+  void TakePixels(int width, int height, std::vector<std::uint32_t>&& pixels);
 
   bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
   // Row-major pixel words, Width() per row. Writing access marks the whole bitmap.

@@ -26,6 +26,30 @@ TEST(Bitmap, WidthThenHeightGivesThatSizeAllWhite) {
     for (int x = 0; x < 37; ++x) ASSERT_EQ(bitmap.Canvas().Pixel(x, y), clWhite) << x << "," << y;
 }
 
+// Pixels handed over whole, as a stored picture is built: the bitmap takes their size and
+// words, counts as changed everywhere so that all of it reaches the screen, and its canvas
+// draws inside the new size only.
+TEST(Bitmap, TakenPixelsBringTheirSizeAndCountAsChanged) {
+  TBitmap bitmap;
+  SetSize(bitmap, 5, 4);
+  bitmap.ClearChangedArea();
+  const std::vector<TColor> colours = {clRed,   clBlue,           clBlack, RGBColor(1, 2, 3),
+                                       clWhite, RGBColor(9, 8, 7)};
+  std::vector<std::uint32_t> words;
+  for (const TColor colour : colours) words.push_back(PixelFromColor(colour));
+  bitmap.TakePixels(3, 2, std::vector<std::uint32_t>(words));
+  ASSERT_EQ(bitmap.Width(), 3);
+  ASSERT_EQ(bitmap.Height(), 2);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) EXPECT_TRUE(bitmap.ChangedArea().Covers(y, x)) << x << "," << y;
+  TCanvas& canvas = bitmap.Canvas();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(canvas.Pixel(i % 3, i / 3), colours[i]) << i;
+  canvas.SetPixel(3, 1, clRed);
+  canvas.SetPixel(2, 1, clGray);
+  words[5] = PixelFromColor(clGray);
+  EXPECT_EQ(Words(bitmap), words);
+}
+
 TEST(Canvas, FreshCanvasDefaults) {
   TBitmap bitmap;
   const TCanvas& canvas = bitmap.Canvas();

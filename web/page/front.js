@@ -39,7 +39,6 @@
       this.decrease = this.part('arrow decrease');
       this.increase = this.part('arrow increase');
       this.thumb = this.part('thumb');
-      this.place();
 
       element.addEventListener('keydown', (event) => this.key(event));
       element.addEventListener('pointerdown', (event) => this.press(event));
@@ -77,6 +76,8 @@
       }
       return this.knownLength;
     }
+    // Reads the length now, so that several sliders share one layout of the page.
+    measure() { return this.length; }
     get arrowLength() { return PageFit.column() ? 44 : 11; }
     get thumbLength() { return PageFit.column() ? 44 : 26; }
     get trackLength() { return this.length - 2 * this.arrowLength; }
@@ -391,6 +392,10 @@
       Recalculate(draw);
       SpeakSlider(slider, 2);
     });
+    // The thumbs placed once all three are made, their lengths read first: the browser lays
+    // out the page once for the three rather than once for each.
+    for (const slider of Object.values(sliders)) slider.measure();
+    for (const slider of Object.values(sliders)) slider.place();
 
     // The cursor read-out: the wavelength under the pointer over the plot; "Cursor" over
     // the spectrum panel outside its controls and over the window's background. Moves over
