@@ -314,7 +314,8 @@
     gammastreu.series = { record, remove, show, hide, copy, saveCsv, announcer, followColumns };
   }
 
-  // The context menu's entries come first, before the page is ready.
+  // Its context menu entries come first: it installs first of the features that wait for
+  // `ready`, and before anything that waits for `ready` after them.
   const gammastreu = window.gammastreu;
   gammastreu.ready.then(install);
 })();
