@@ -55,13 +55,7 @@ void BitmapPixels::Resize(int width, int height) {
     std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepWidth,
                 resized.begin() + static_cast<std::ptrdiff_t>(y) * width);
   }
-  pixels_ = std::move(resized);
-  width_ = width;
-  height_ = height;
-  drawn_.Resize(height);
-  changed_.Resize(height);
-  MarkAll();
-  ShapeChanged();
+  TakePixels(width, height, std::move(resized));
 }
 
 void BitmapPixels::TakePixels(int width, int height, std::vector<std::uint32_t>&& pixels) {

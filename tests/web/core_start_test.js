@@ -7,7 +7,7 @@
 'use strict';
 const assert = require('node:assert/strict');
 const { describe, it, before } = require('node:test');
-const { pageForBlock, canvasPixels, VIEWS } = require('./support');
+const { pageForBlock, canvasPixels, VIEWS, atFirstFrame } = require('./support');
 
 const READ_OUTS = ['Edit1', 'Edit2', 'Edit11', 'Edit3', 'Edit4', 'Edit7', 'Edit8'];
 
@@ -79,23 +79,18 @@ describe('the first frame', () => {
   pageForBlock((opened) => { session = opened; }, 'de-DE');
 
   it('shows what it holds, and the dialogs follow before the page is ready', async () => {
-    const script = await session.page.evaluateOnNewDocument(() => {
-      const ask = window.requestAnimationFrame.bind(window);
-      window.requestAnimationFrame = (callback) => ask((time) => {
-        callback(time);
-        if (window.atFirstFrame || !window.gammastreu || window.gammastreu.firstFrameAt === undefined) return;
-        const byId = (id) => document.getElementById(id);
-        const shown = (id) => byId(id) !== null && !byId(id).hidden;
-        window.atFirstFrame = {
-          energy: byId('Edit8').value, answer: byId('Edit2').value, source: shown('NuclideLabel') ? byId('NuclideLabel').textContent : null,
-          field: shown('PredictionBar'), dialogs: ['SeriesDialog', 'SettingsDialog'].map((id) => byId(id) !== null),
-        };
-      });
+    const script = await atFirstFrame(session.page, () => {
+      const byId = (id) => document.getElementById(id);
+      const shown = (id) => byId(id) !== null && !byId(id).hidden;
+      window.firstFrameHeld = {
+        energy: byId('Edit8').value, answer: byId('Edit2').value, source: shown('NuclideLabel') ? byId('NuclideLabel').textContent : null,
+        field: shown('PredictionBar'), dialogs: ['SeriesDialog', 'SettingsDialog'].map((id) => byId(id) !== null),
+      };
     });
     try {
       await session.open('?massstab=1&energie=661,7&vorhersage=1');
-      const atFirstFrame = await session.evaluate(() => window.atFirstFrame);
-      assert.deepEqual(atFirstFrame, { energy: '661,7', answer: '?', source: 'Cs-137', field: true, dialogs: [false, false] });
+      const held = await session.evaluate(() => window.firstFrameHeld);
+      assert.deepEqual(held, { energy: '661,7', answer: '?', source: 'Cs-137', field: true, dialogs: [false, false] });
       const atReady = await session.evaluate(() => ['SeriesDialog', 'SettingsDialog'].map(
         (id) => document.getElementById(id) !== null));
       assert.deepEqual(atReady, [true, true]);

@@ -9,7 +9,7 @@ const os = require('node:os');
 const path = require('node:path');
 const zlib = require('node:zlib');
 const { describe, it, before, after } = require('node:test');
-const { openPage, nativeReference } = require('./support');
+const { openPage, nativeReference, atFirstFrame } = require('./support');
 
 const POSITION = [-90, 6617, 40];
 const QUERY = '?winkel=90&energie=661,7&zoom=40';
@@ -164,15 +164,7 @@ describe('the info picture', () => {
     try {
       const { page } = session;
       if (early) {
-        await page.evaluateOnNewDocument(() => {
-          const ask = window.requestAnimationFrame.bind(window);
-          window.requestAnimationFrame = (callback) => ask((time) => {
-            callback(time);
-            if (window.infoPressed || !window.gammastreu || window.gammastreu.firstFrameAt === undefined) return;
-            window.infoPressed = true;
-            document.getElementById('Button3').click();
-          });
-        });
+        await atFirstFrame(page, () => document.getElementById('Button3').click());
         await session.open(query);
       } else {
         await page.evaluate(() => window.gammastreu.ready.then(() => true));

@@ -186,7 +186,24 @@ async function assertMatchesDesktop(session, reference, separator = ',') {
   }
 }
 
+// Has the puppeteer page, at every opening from now on, run `action` (a function without
+// arguments, run in the page) in the callback of its first frame, the one that sets
+// firstFrameAt, before the browser draws that frame. Resolves to the script's handle, for
+// page.removeScriptToEvaluateOnNewDocument.
+function atFirstFrame(page, action) {
+  return page.evaluateOnNewDocument(`(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    let done = false;
+    window.requestAnimationFrame = (callback) => ask((time) => {
+      callback(time);
+      if (done || !window.gammastreu || window.gammastreu.firstFrameAt === undefined) return;
+      done = true;
+      (${action})();
+    });
+  })();`);
+}
+
 module.exports = {
-  PAGE, ENGINE, VIEWS, openPage, pageForBlock, nativeReference, pagePositions, canvasPixels,
+  PAGE, ENGINE, VIEWS, openPage, pageForBlock, nativeReference, pagePositions, canvasPixels, atFirstFrame,
   firstDifference, assertMatchesDesktop, deviceLength, START, KEY_STEPS,
 };
